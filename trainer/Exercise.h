@@ -1,0 +1,34 @@
+#pragma once
+
+#include "trainer/Generator.h"
+
+#include <cstdint>
+#include <functional>
+
+class ExerciseWindow;
+
+// The trainer's behaviour: which category is on screen, the draw, the judging and the solution.
+// Errors from the window pass through untouched; the caller's platform reports them.
+class Exercise
+{
+public:
+    using Clock = std::function<std::uint32_t()>;
+
+    explicit Exercise(ExerciseWindow& window, Clock clock = SecondsSinceEpoch);
+
+    void Begin();        // the window has been created
+    void Next();         // "Nächste"
+    void Check();        // "Eingabe überprüfen"
+    void ShowSolution(); // "Lösung anzeigen"
+
+    std::int32_t CurrentCategory() const { return currentCategory; }
+    const Generator& Random() const { return generator; }
+
+    static std::uint32_t SecondsSinceEpoch();
+
+private:
+    ExerciseWindow& window;
+    Clock clock;
+    Generator generator;
+    std::int32_t currentCategory = 0;
+};
