@@ -20,8 +20,10 @@ public:
     std::vector<std::string> log;
     std::set<std::string> missingPictures;
     std::string answer;
-    std::map<Label, bool> visible{{Label::Label1, false}, {Label::Label2, false},
-                                  {Label::Label3, true},  {Label::Label4, true},
+    std::map<Label, bool> visible{{Label::Label1, false},
+                                  {Label::Label2, false},
+                                  {Label::Label3, true},
+                                  {Label::Label4, true},
                                   {Label::Label5, true}};
     std::map<PictureBox, std::string> picture{{PictureBox::Image1, ""}, {PictureBox::Image2, ""}};
     mutable int answerReads = 0;

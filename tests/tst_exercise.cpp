@@ -87,7 +87,8 @@ private slots:
         s.exercise.ShowSolution();
         QCOMPARE(s.window.log, (Log{"hide Label1", "hide Label2"}));
         QCOMPARE(s.window.answerReads, 0);
-        QCOMPARE(s.window.VisibleLabels(), (std::vector{Label::Label3, Label::Label4, Label::Label5}));
+        QCOMPARE(s.window.VisibleLabels(),
+                 (std::vector{Label::Label3, Label::Label4, Label::Label5}));
         QCOMPARE(s.window.picture[PictureBox::Image1], std::string());
         QCOMPARE(s.window.picture[PictureBox::Image2], std::string());
     }
@@ -97,7 +98,8 @@ private slots:
         Session s(0); // first draws: 7, 1, 3
         s.exercise.Next();
         QCOMPARE(s.exercise.CurrentCategory(), 7);
-        QCOMPARE(s.window.log, Concat(HideAll, {"load Image2 " + Background, "load Image1 " + Hand(7)}));
+        QCOMPARE(s.window.log,
+                 Concat(HideAll, {"load Image2 " + Background, "load Image1 " + Hand(7)}));
         QVERIFY(s.window.VisibleLabels().empty());
         s.exercise.Next();
         QCOMPARE(s.exercise.CurrentCategory(), 1);
@@ -113,7 +115,8 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("right");
         for (int n = FirstCategory; n <= LastCategory; ++n)
-            QTest::addRow("right %d", n) << n << QByteArray(FindHandCategory(n)->answer.c_str()) << true;
+            QTest::addRow("right %d", n)
+                << n << QByteArray(FindHandCategory(n)->answer.c_str()) << true;
         QTest::newRow("three spelled out") << 4 << QByteArray("three of a kind") << false;
         QTest::newRow("four spelled out") << 8 << QByteArray("four of a kind") << false;
         QTest::newRow("plural pairs") << 3 << QByteArray("two pairs") << false;

@@ -5,9 +5,7 @@
 
 #include <ctime>
 
-Exercise::Exercise(ExerciseWindow& window, Clock clock) : window(window), clock(std::move(clock))
-{
-}
+Exercise::Exercise(ExerciseWindow& window, Clock clock) : window(window), clock(std::move(clock)) {}
 
 std::uint32_t Exercise::SecondsSinceEpoch()
 {

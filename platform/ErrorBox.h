@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+class QString;
+class QWidget;
+
+// The modal box in which every error ends up.
+namespace ErrorBox {
+
+// The message as the box shows it: a sentence gets its closing "." unless it has one.
+QString Text(const QString& message);
+
+using Presenter = std::function<void(const QString& caption, const QString& text)>;
+
+// Tests capture the box instead of facing a modal loop; an empty presenter restores the real one.
+void SetPresenter(Presenter presenter);
+void Show(const QString& caption, const QString& text);
+
+// The real box: stop icon, a single OK button, plain text.
+void ShowModal(const QString& caption, const QString& text, QWidget* parent);
+
+} // namespace ErrorBox

@@ -1,0 +1,109 @@
+#include "platform/TApplication.h"
+
+#include "platform/ErrorBox.h"
+#include "platform/Exception.h"
+#include "platform/TForm.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFont>
+
+#include <cstdio>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(const char* path) : programPath(path ? path : "")
+{
+    argv[0] = programPath.data();
+    qt = std::make_unique<QApplication>(argc, argv);
+    // The main window decides when the program ends, not the last window left open.
+    qt->setQuitOnLastWindowClosed(false);
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    DestroyForms();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    // The forms name Windows faces; these stand in for them with matching text heights,
+    // narrow enough that every caption fits its designed room.
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+void TApplication::Adopt(TForm* form)
+{
+    forms.push_back(form);
+    if (!mainForm)
+        mainForm = form;
+}
+
+void TApplication::Run()
+{
+    if (mainForm)
+        mainForm->Show();
+    qt->exec();
+    DestroyForms();
+}
+
+void TApplication::DestroyForms()
+{
+    while (!forms.empty()) {
+        delete forms.back();
+        forms.pop_back();
+    }
+    mainForm = nullptr;
+}
+
+QString TApplication::TitleFromExecutable(const QString& path)
+{
+    QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    if (name.size() > 1)
+        name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+QString TApplication::Title() const
+{
+    return TitleFromExecutable(QCoreApplication::applicationFilePath());
+}
+
+void TApplication::HandleException(TObject*)
+{
+    try {
+        throw;
+    } catch (const Exception& error) {
+        ShowException(error);
+    } catch (const std::exception& error) {
+        ShowException(Exception(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        ShowException(Exception(QString()));
+    }
+}
+
+void TApplication::ShowException(const Exception& error)
+{
+    ErrorBox::Show(Title(), ErrorBox::Text(error.Message()));
+}
+
+void InvokeHandler(const TNotifyEvent& handler, TObject* sender)
+{
+    if (!handler)
+        return;
+    try {
+        handler(sender);
+    } catch (...) {
+        if (Application)
+            Application->HandleException(sender);
+        else
+            std::fputs("Unhandled error in an event handler\n", stderr);
+    }
+}

@@ -1,0 +1,72 @@
+#include "ui/Unit1.h"
+
+#include "ui/Unit2.h"
+#include "ui_Unit1.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* owner) : TForm(owner), exercise(*this)
+{
+    Ui::TForm1 form;
+    form.setupUi(this);
+    Button1 = form.Button1;
+    Button2 = form.Button2;
+    Edit1 = form.Edit1;
+    Image1 = form.Image1;
+    Label1 = form.Label1;
+    Label2 = form.Label2;
+    Image2 = form.Image2;
+    Button3 = form.Button3;
+    Button4 = form.Button4;
+    Label3 = form.Label3;
+    Label4 = form.Label4;
+    Label5 = form.Label5;
+    ApplyDesign();
+
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+    Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
+    Button3->OnClick = [this](TObject* sender) { Button3Click(sender); };
+    Button4->OnClick = [this](TObject* sender) { Button4Click(sender); };
+}
+
+void TForm1::FormCreate(TObject*)
+{
+    exercise.Begin();
+}
+
+void TForm1::Button1Click(TObject*)
+{
+    exercise.Next();
+}
+
+void TForm1::Button2Click(TObject*)
+{
+    exercise.Check();
+}
+
+void TForm1::Button3Click(TObject*)
+{
+    Form2->Show();
+}
+
+void TForm1::Button4Click(TObject*)
+{
+    exercise.ShowSolution();
+}
+
+void TForm1::SetLabelVisible(Label label, bool visible)
+{
+    TLabel* const labels[] = {Label1, Label2, Label3, Label4, Label5};
+    labels[static_cast<int>(label)]->setVisible(visible);
+}
+
+void TForm1::LoadPicture(PictureBox box, const std::string& path)
+{
+    (box == PictureBox::Image1 ? Image1 : Image2)->Picture.LoadFromFile(path);
+}
+
+std::string TForm1::AnswerText() const
+{
+    return Edit1->Text();
+}
