@@ -5,8 +5,10 @@
 #include "platform/TForm.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -34,6 +36,10 @@ void TApplication::Initialize()
     // narrow enough that every caption fits its designed room.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // The program's main icon, when it carries one, marks every window.
+    const QString icon = QStringLiteral(":/MainIcon.png");
+    if (QFile::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
 }
 
 void TApplication::Adopt(TForm* form)

@@ -1,0 +1,89 @@
+#include "tools/ExampleHands.h"
+
+namespace {
+
+constexpr Suit S = Suit::Spades;
+constexpr Suit H = Suit::Hearts;
+constexpr Suit D = Suit::Diamonds;
+constexpr Suit C = Suit::Clubs;
+constexpr int J = 11, Q = 12, K = 13, A = 14;
+constexpr bool y = true, n = false;
+
+} // namespace
+
+const std::array<ExampleHand, 10>& ExampleHands()
+{
+    static const std::array<ExampleHand, 10> hands = {{
+        {1,
+         "high card",
+         "high_card",
+         "Höchste Karte",
+         "Keine Kombination: es zählt die höchste Karte",
+         {{{A, S}, {J, D}, {8, C}, {6, H}, {3, S}}},
+         {y, n, n, n, n}},
+        {2,
+         "one pair",
+         "one_pair",
+         "Ein Paar",
+         "Zwei Karten desselben Werts",
+         {{{K, H}, {K, C}, {9, S}, {7, D}, {2, C}}},
+         {y, y, n, n, n}},
+        {3,
+         "two pair",
+         "two_pair",
+         "Zwei Paare",
+         "Zwei Paare verschiedener Werte",
+         {{{Q, S}, {Q, D}, {8, H}, {8, C}, {4, S}}},
+         {y, y, y, y, n}},
+        {4,
+         "3 of a kind",
+         "3_of_a_kind",
+         "Drilling",
+         "Drei Karten desselben Werts",
+         {{{7, C}, {7, D}, {7, H}, {K, S}, {2, D}}},
+         {y, y, y, n, n}},
+        {5,
+         "straight",
+         "straight",
+         "Straße",
+         "Fünf Karten in lückenloser Folge, Farben gemischt",
+         {{{9, S}, {8, H}, {7, D}, {6, C}, {5, H}}},
+         {y, y, y, y, y}},
+        {6,
+         "flush",
+         "flush",
+         "Flush",
+         "Fünf Karten derselben Farbe, nicht in Folge",
+         {{{A, D}, {J, D}, {9, D}, {6, D}, {3, D}}},
+         {y, y, y, y, y}},
+        {7,
+         "full house",
+         "full_house",
+         "Full House",
+         "Ein Drilling und ein Paar zusammen",
+         {{{10, H}, {10, D}, {10, S}, {4, C}, {4, H}}},
+         {y, y, y, y, y}},
+        {8,
+         "4 of a kind",
+         "4_of_a_kind",
+         "Vierling",
+         "Vier Karten desselben Werts",
+         {{{J, S}, {J, H}, {J, D}, {J, C}, {5, D}}},
+         {y, y, y, y, n}},
+        {9,
+         "straight flush",
+         "straight_flush",
+         "Straight Flush",
+         "Fünf Karten in Folge, alle derselben Farbe",
+         {{{9, C}, {8, C}, {7, C}, {6, C}, {5, C}}},
+         {y, y, y, y, y}},
+        {10,
+         "royal flush",
+         "royal_flush",
+         "Royal Flush",
+         "Zehn bis Ass in derselben Farbe: die beste Hand",
+         {{{A, H}, {K, H}, {Q, H}, {J, H}, {10, H}}},
+         {y, y, y, y, y}},
+    }};
+    return hands;
+}
