@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ErrorBox.h"
+
+#include <QString>
+#include <QStringList>
+
+// Collects the error boxes the program would show, for as long as it lives.
+class ErrorBoxCapture
+{
+public:
+    ErrorBoxCapture()
+    {
+        ErrorBox::SetPresenter([this](const QString& caption, const QString& text) {
+            captions << caption;
+            texts << text;
+        });
+    }
+    ~ErrorBoxCapture() { ErrorBox::SetPresenter({}); }
+    ErrorBoxCapture(const ErrorBoxCapture&) = delete;
+    ErrorBoxCapture& operator=(const ErrorBoxCapture&) = delete;
+
+    QStringList captions;
+    QStringList texts;
+};
