@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Typing.h"
+#include "platform/TButton.h"
+#include "platform/TEdit.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "ui/Unit1.h"
+
+#include <QTest>
+
+// What a learner does with the main window, and what the window shows.
+namespace MainWindowDriver {
+
+inline void Click(TButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+inline void Answer(TForm1* form, const QString& text)
+{
+    form->Edit1->clear();
+    TypeText(form->Edit1, text);
+}
+
+// The box as it appears on screen.
+inline QImage Shown(TImage* box)
+{
+    return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline QImage Expected(const QImage& picture, const QSize& boxSize)
+{
+    return picture.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), boxSize));
+}
+
+inline QStringList VisibleLabels(TForm1* form)
+{
+    QStringList names;
+    for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5})
+        if (label->isVisibleTo(form))
+            names << label->objectName();
+    return names;
+}
+
+} // namespace MainWindowDriver

@@ -1,0 +1,371 @@
+#include "ErrorBoxCapture.h"
+#include "FixtureCards.h"
+#include "GuiTestMain.h"
+#include "MainWindowDriver.h"
+#include "platform/FormScaling.h"
+#include "ui/Unit2.h"
+
+#include <QStyleOptionButton>
+
+using namespace MainWindowDriver;
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    void Start()
+    {
+        Application->MainFormOnTaskBar = true;
+        Application->CreateForm(Form1);
+        Application->CreateForm(Form2);
+        Form1->Show();
+    }
+
+    static QString Text(QWidget* w)
+    {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            return label->text();
+        if (auto* button = qobject_cast<QPushButton*>(w))
+            return button->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            return edit->text();
+        return {};
+    }
+
+private slots:
+    void cleanup()
+    {
+        Application->DestroyForms();
+        Form1 = nullptr;
+        Form2 = nullptr;
+        ScreenMetrics::ClearOverride();
+    }
+
+    void windowProperties()
+    {
+        FixtureCards cards;
+        Start();
+        QCOMPARE(Form1->windowTitle(), QString("Blattkunde"));
+        QCOMPARE(Form1->size(), QSize(1025, 342));
+        QCOMPARE(Form1->pos(), QPoint(0, 0));
+        QCOMPARE(Form1->font().family(), QString("Tahoma"));
+        QCOMPARE(Form1->font().pixelSize(), 11);
+        QCOMPARE(QFontMetrics(Form1->font()).height(), 13); // the stand-in keeps the design
+        QCOMPARE(Form1->palette().color(QPalette::Window),
+                 Form1->palette().color(QPalette::Button));
+        QVERIFY(Form1->isWindow());
+        QCOMPARE(Form1->layout(), nullptr); // nothing moves when the window is resized
+        QVERIFY(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place"); // labels: the size is that of their text
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("visible");
+        const QColor text = QApplication::palette().color(QPalette::WindowText);
+        const auto row = [](const char* name, QRect r, const char* t, const char* family, int px,
+                            bool bold, QColor c, bool visible) {
+            QTest::newRow(name) << name << r << QString(t) << family << px << bold << c << visible;
+        };
+        row("Image1", {56, 48, 281, 73}, "", "Tahoma", 11, false, text, true);
+        row("Label1", {388, 149, 94, 32}, "Richtig", "Arial", 27, true, QColor(0, 128, 0), false);
+        row("Label2", {388, 187, 87, 32}, "Falsch", "Arial", 27, true, QColor(255, 0, 0), false);
+        row("Image2", {370, 48, 647, 73}, "", "Tahoma", 11, false, text, true);
+        row("Label3", {512, 149, 428, 32}, "Zum starten auf nächste klicken ", "Arial", 27, true,
+            text, true);
+        row("Label4", {512, 201, 496, 14},
+            "Lösungen müssen auf Englisch und in Kleinbuchstaben eingeben werden z.b.:  royal "
+            "flush",
+            "Arial", 11, true, text, true);
+        row("Label5", {512, 221, 311, 14}, "An Wortende und Wortanfang darf keine Leerstelle sein.",
+            "Arial", 11, true, text, true);
+        row("Button1", {224, 200, 113, 25}, "Nächste", "Tahoma", 11, false, text, true);
+        row("Button2", {56, 200, 113, 25}, "Eingabe überprüfen", "Tahoma", 11, false, text, true);
+        row("Edit1", {56, 160, 281, 21}, "", "Tahoma", 11, false, text, true);
+        row("Button3", {56, 309, 185, 25}, "Alle Karten mit Wertigkeit anzeigen", "Tahoma", 11,
+            false, text, true);
+        row("Button4", {56, 257, 113, 25}, "Lösung anzeigen", "Tahoma", 11, false, text, true);
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(QColor, colour);
+        QFETCH(bool, visible);
+        FixtureCards cards(FixtureCards::Chart);
+        Start();
+        auto* control = Form1->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(Text(control), text);
+        QCOMPARE(control->font().family(), family);
+        QCOMPARE(control->font().pixelSize(), pixels);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(control->isVisibleTo(Form1), visible);
+        QCOMPARE(control->pos(), place.topLeft());
+        if (auto* label = qobject_cast<TLabel*>(control)) {
+            const QFontMetrics metrics(label->font());
+            QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+            QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+            // The stand-in face keeps each text close to its designed size; the designed widths
+            // come from hinted glyphs, a little wider at small sizes.
+            QVERIFY2(qAbs(label->width() - place.width()) <= place.width() * 8 / 100,
+                     qPrintable(QString::number(label->width())));
+        } else {
+            QCOMPARE(control->size(), place.size());
+        }
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect room =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            QVERIFY2(button->fontMetrics().horizontalAdvance(text) <= room.width(),
+                     qPrintable(QString("%1 > %2")
+                                    .arg(button->fontMetrics().horizontalAdvance(text))
+                                    .arg(room.width())));
+        }
+    }
+
+    void controlsAreCreatedInOrderAndNeverOverlap()
+    {
+        FixtureCards cards(FixtureCards::Chart);
+        Start();
+        QStringList order;
+        QList<QWidget*> widgets;
+        for (QObject* child : Form1->children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) {
+                order << w->objectName();
+                widgets << w;
+            }
+        QCOMPARE(order,
+                 QStringList({"Image1", "Label1", "Label2", "Image2", "Label3", "Label4", "Label5",
+                              "Button1", "Button2", "Edit1", "Button3", "Button4"}));
+        for (int i = 0; i < widgets.size(); ++i)
+            for (int j = i + 1; j < widgets.size(); ++j)
+                QVERIFY2(!widgets[i]->geometry().intersects(widgets[j]->geometry()),
+                         qPrintable(order[i] + " overlaps " + order[j]));
+        for (QWidget* w : widgets)
+            QVERIFY2(QRect(QPoint(), Form1->size()).contains(w->geometry()),
+                     qPrintable(w->objectName()));
+    }
+
+    void tabOrder()
+    {
+        FixtureCards cards(FixtureCards::Chart);
+        Start();
+        QStringList chain;
+        QWidget* w = Form1->Button1;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                chain << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != Form1->Button1 && chain.size() < 20);
+        QCOMPARE(chain, QStringList({"Button1", "Button2", "Edit1", "Button3", "Button4"}));
+    }
+
+    void scaledLayout_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("forcedTextHeight"); // 0: measure the scaled font
+        QTest::addColumn<int>("windowFontPixels");
+        QTest::newRow("96 dpi, 16 px text") << 96 << 16 << 11;
+        QTest::newRow("144 dpi") << 144 << 0 << 17;
+        QTest::newRow("120 dpi, 13 px text: font only") << 120 << 13 << 14;
+    }
+    void scaledLayout()
+    {
+        QFETCH(int, dpi);
+        QFETCH(int, forcedTextHeight);
+        QFETCH(int, windowFontPixels);
+        ScreenMetrics metrics;
+        metrics.pixelsPerInch = dpi;
+        metrics.textHeight = [forcedTextHeight](const QFont& font) {
+            return forcedTextHeight ? forcedTextHeight : QFontMetrics(font).height();
+        };
+        ScreenMetrics::Override(metrics);
+        FixtureCards cards(FixtureCards::Chart);
+        Start();
+        QCOMPARE(Form1->font().pixelSize(), windowFontPixels);
+        const int height = metrics.textHeight(Form1->font());
+        const auto s = [height](int v) { return FormScaling::Scale(v, height, 13); };
+        QCOMPARE(Form1->size(), QSize(s(1025), s(342)));
+        QCOMPARE(Form1->Image1->geometry(), QRect(s(56), s(48), s(281), s(73)));
+        QCOMPARE(Form1->Image2->geometry(), QRect(s(370), s(48), s(647), s(73)));
+        QCOMPARE(Form1->Button3->geometry(), QRect(s(56), s(309), s(185), s(25)));
+        QCOMPARE(Form1->Edit1->geometry(), QRect(s(56), s(160), s(281), s(21)));
+        QCOMPARE(Form1->Label4->pos(), QPoint(s(512), s(201)));
+        QCOMPARE(Form1->Label3->font().pixelSize(), s(27));
+        QCOMPARE(Form1->Label3->width(),
+                 QFontMetrics(Form1->Label3->font()).horizontalAdvance(Form1->Label3->text()));
+        QCOMPARE(Form1->Button1->font().pixelSize(), windowFontPixels);
+        QCOMPARE(Form2->size(), QSize(s(796), s(753)));
+        QCOMPARE(Form2->Image1->size(), QSize(s(801), s(758)));
+    }
+
+    void startShowsEmptyBoxesAndTheHints()
+    {
+        FixtureCards cards;
+        ErrorBoxCapture boxes;
+        Start();
+        QCOMPARE(VisibleLabels(Form1), QStringList({"Label3", "Label4", "Label5"}));
+        QVERIFY(Form1->Image1->Picture.Empty() && Form1->Image2->Picture.Empty());
+        QVERIFY(Form1->Edit1->text().isEmpty());
+        const QColor face = Form1->palette().color(QPalette::Window);
+        QCOMPARE(Shown(Form1->Image1).pixelColor(140, 36), face);
+        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(!Form2->isVisible());
+        // Before the first draw, checking and the solution change nothing that can be seen.
+        Answer(Form1, "high card");
+        Click(Form1->Button2);
+        Click(Form1->Button4);
+        QCOMPARE(VisibleLabels(Form1), QStringList({"Label3", "Label4", "Label5"}));
+        QVERIFY(Form1->Image1->Picture.Empty() && Form1->Image2->Picture.Empty());
+        QCOMPARE(Form1->CurrentExercise().CurrentCategory(), 0);
+    }
+
+    void wholeExercise()
+    {
+        FixtureCards cards;
+        ErrorBoxCapture boxes;
+        Start();
+        for (int round = 0; round < 3; ++round) {
+            Click(Form1->Button1);
+            const int category = Form1->CurrentExercise().CurrentCategory();
+            QVERIFY(category >= 1 && category <= 10);
+            const HandCategory& row = *FindHandCategory(category);
+            QVERIFY(VisibleLabels(Form1).isEmpty());
+            QCOMPARE(Shown(Form1->Image1), Expected(cards.Image(row.handPicture), {281, 73}));
+            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), {647, 73}));
+
+            Answer(Form1, QString::fromStdString(row.answer) + " ");
+            Click(Form1->Button2);
+            QCOMPARE(VisibleLabels(Form1), QStringList{"Label2"});
+            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), {647, 73}));
+
+            Click(Form1->Button4);
+            QCOMPARE(VisibleLabels(Form1), QStringList{"Label2"}); // "Falsch" stays
+            QCOMPARE(Shown(Form1->Image2),
+                     Expected(cards.Image(row.explanationPicture), {647, 73}));
+            QCOMPARE(Shown(Form1->Image1), Expected(cards.Image(row.handPicture), {281, 73}));
+
+            Answer(Form1, QString::fromStdString(row.answer));
+            Click(Form1->Button2);
+            QCOMPARE(VisibleLabels(Form1), QStringList{"Label1"});
+            QCOMPARE(Shown(Form1->Image2),
+                     Expected(cards.Image(row.explanationPicture), {647, 73}));
+            Click(Form1->Button2);
+            QCOMPARE(VisibleLabels(Form1), QStringList{"Label1"});
+        }
+        Click(Form1->Button1); // the typed text stays for the next hand
+        QVERIFY(!Form1->Edit1->text().isEmpty());
+        QVERIFY(VisibleLabels(Form1).isEmpty());
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void loadErrors_data()
+    {
+        QTest::addColumn<int>("present");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("missing"); // pictures named in the boxes, in order
+        QTest::addColumn<QStringList>("labels");
+        using F = FixtureCards;
+        QTest::newRow("no cards folder at all")
+            << 0 << QStringList{"next", "next", "check", "solution"}
+            << QStringList{"AllCards.bmp", "background.bmp", "background.bmp"} << QStringList{};
+        QTest::newRow("hand pictures missing")
+            << int(F::Background | F::Chart) << QStringList{"next"} << QStringList{"hand"}
+            << QStringList{};
+        QTest::newRow("explanation missing, right answer")
+            << int(F::Background | F::Hands | F::Chart) << QStringList{"next", "right"}
+            << QStringList{"explanation"} << QStringList{"richtig unless high card"};
+        QTest::newRow("explanation missing, solution")
+            << int(F::Background | F::Hands | F::Chart) << QStringList{"next", "wrong", "solution"}
+            << QStringList{"explanation"} << QStringList{"Label2"};
+    }
+    void loadErrors()
+    {
+        QFETCH(int, present);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, missing);
+        QFETCH(QStringList, labels);
+        FixtureCards cards(present);
+        if (present == 0)
+            QVERIFY(QDir("cards").removeRecursively());
+        ErrorBoxCapture boxes;
+        Start();
+        for (const QString& step : steps) {
+            if (step == "next")
+                Click(Form1->Button1);
+            else if (step == "solution")
+                Click(Form1->Button4);
+            else {
+                const HandCategory* row =
+                    FindHandCategory(Form1->CurrentExercise().CurrentCategory());
+                Answer(Form1,
+                       step == "right" && row ? QString::fromStdString(row->answer) : "nein");
+                Click(Form1->Button2);
+            }
+        }
+        const HandCategory* row = FindHandCategory(Form1->CurrentExercise().CurrentCategory());
+        QStringList expected;
+        for (const QString& picture : missing) {
+            std::string path = picture == "hand"          ? row->handPicture
+                               : picture == "explanation" ? row->explanationPicture
+                                                          : PicturePath(picture.toStdString());
+            expected << QString("Datei %1 kann nicht geöffnet werden. %2.")
+                            .arg(cards.Absolute(path), QString::fromLocal8Bit(strerror(ENOENT)));
+        }
+        QCOMPARE(boxes.texts, expected);
+        for (const QString& caption : boxes.captions)
+            QCOMPARE(caption, QString("tst_mainwindow"));
+        if (labels == QStringList{"richtig unless high card"})
+            labels = row->number == 1 ? QStringList{} : QStringList{"Label1"};
+        QCOMPARE(VisibleLabels(Form1), labels);
+        if (present == 0) {
+            QCOMPARE(Form1->CurrentExercise().CurrentCategory(), 0); // nothing was drawn
+            QVERIFY(Form1->Image1->Picture.Empty() && Form1->Image2->Picture.Empty());
+        }
+        if (missing == QStringList{"hand"}) {
+            QVERIFY(row); // the number was drawn, the picture stays as it was
+            QVERIFY(Form1->Image1->Picture.Empty());
+        }
+    }
+
+    void badBitmapInTheBackground_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray full = BitmapFixture::Encode(BitmapFixture::Picture({647, 73}, Qt::blue));
+        QTest::newRow("truncated") << full.left(full.size() / 2);
+        QTest::newRow("zero bytes") << QByteArray();
+        QTest::newRow("not a bitmap") << QByteArray("GIF89a, certainly not a bitmap");
+    }
+    void badBitmapInTheBackground()
+    {
+        QFETCH(QByteArray, bytes);
+        FixtureCards cards;
+        ErrorBoxCapture boxes;
+        Start();
+        Click(Form1->Button1);
+        const int first = Form1->CurrentExercise().CurrentCategory();
+        cards.Write(BackgroundPicture, bytes);
+        Click(Form1->Button1);
+        QCOMPARE(boxes.texts, QStringList{"Bitmap ist ungültig."});
+        QCOMPARE(Form1->CurrentExercise().CurrentCategory(), first); // no draw
+        QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), {647, 73}));
+    }
+};
+
+BLATTKUNDE_GUI_TEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
