@@ -7,7 +7,21 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
-TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {}
+namespace {
+
+// An owned window stays above its owner, has no taskbar entry of its own and is minimised with
+// it; window systems grant that to dialogs. It keeps the frame of an ordinary window.
+Qt::WindowFlags FlagsFor(QWidget* owner)
+{
+    if (!owner)
+        return Qt::Window;
+    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+}
+
+} // namespace
+
+TForm::TForm(QWidget* owner) : QWidget(owner, FlagsFor(owner)) {}
 
 void TForm::ApplyDesign()
 {

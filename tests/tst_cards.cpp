@@ -53,7 +53,9 @@ private slots:
         QFETCH(QSize, size);
         const QString file = repository.filePath(path);
         // Exactly this name, in this case, is in the folder.
-        QVERIFY(QDir(QFileInfo(file).path()).entryList(QDir::Files).contains(QFileInfo(file).fileName()));
+        QVERIFY(QDir(QFileInfo(file).path())
+                    .entryList(QDir::Files)
+                    .contains(QFileInfo(file).fileName()));
         TPicture picture;
         picture.LoadFromFile(file.toStdString());
         QCOMPARE(picture.Image().size(), size);

@@ -59,7 +59,8 @@ private slots:
         QCOMPARE(Form2->pos(), QPoint(0, 0));
         QCOMPARE(Form2->font().family(), QString("Tahoma"));
         QCOMPARE(Form2->font().pixelSize(), 11);
-        QCOMPARE(Form2->palette().color(QPalette::Window), Form2->palette().color(QPalette::Button));
+        QCOMPARE(Form2->palette().color(QPalette::Window),
+                 Form2->palette().color(QPalette::Button));
         QCOMPARE(Form2->Image1->geometry(), QRect(0, 0, 801, 758));
         QVERIFY(Form2->isWindow());
         QCOMPARE(Form2->parentWidget(), Form1); // owned by the main window, above it
@@ -156,14 +157,14 @@ private slots:
         Click(Form1->Button3);
         for (int i = 0; i < 5; ++i) {
             Click(Form1->Button1);
-            const HandCategory* row =
-                FindHandCategory(Form1->CurrentExercise().CurrentCategory());
+            const HandCategory* row = FindHandCategory(Form1->CurrentExercise().CurrentCategory());
             QVERIFY(row);
             Answer(Form1, QString::fromStdString(row->answer));
             Click(Form1->Button2);
             QCOMPARE(VisibleLabels(Form1), QStringList{"Label1"});
             Click(Form1->Button4);
-            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(row->explanationPicture), {647, 73}));
+            QCOMPARE(Shown(Form1->Image2),
+                     Expected(cards.Image(row->explanationPicture), {647, 73}));
         }
         QVERIFY(Form2->isVisible());
         QCOMPARE(Seen(), Expected(cards.Image(ChartPicture), {796, 753}));
