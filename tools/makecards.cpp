@@ -131,8 +131,9 @@ void DrawCard(QPainter& painter, const QRectF& r, const Card& card, CardLook loo
     const QString rank = RankText(card.rank);
     const QString suit = SuitText(card.suit);
     const qreal h = r.height();
-    const QFont rankFont = MakeFont(NarrowFace, h * 0.22, true);
-    const QFont smallSuit = MakeFont(Face, h * 0.17);
+    // "10" needs the narrow face to fit the corner; the other ranks read better in the full one.
+    const QFont rankFont = MakeFont(card.rank == 10 ? NarrowFace : Face, h * 0.2, true);
+    const QFont smallSuit = MakeFont(Face, h * 0.15);
     const QRectF corner(r.left() + r.width() * 0.06, r.top() + h * 0.03, r.width() * 0.34,
                         h * 0.24);
     // Small cards keep only the rank in their corners, so that the big suit stays clear.
@@ -140,7 +141,7 @@ void DrawCard(QPainter& painter, const QRectF& r, const Card& card, CardLook loo
     const auto drawCorner = [&] {
         DrawText(painter, corner, rank, rankFont, ink, Qt::AlignHCenter | Qt::AlignTop);
         if (cornerSuits)
-            DrawText(painter, corner.translated(0, h * 0.2), suit, smallSuit, ink,
+            DrawText(painter, corner.translated(0, h * 0.235), suit, smallSuit, ink,
                      Qt::AlignHCenter | Qt::AlignTop);
     };
     drawCorner();
