@@ -4,11 +4,11 @@
 #include "tools/ExampleHands.h"
 #include "trainer/HandCategories.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-#include <cstring>
 #include <set>
 
 Q_DECLARE_METATYPE(Hand)
@@ -62,12 +62,17 @@ private slots:
 
         QFile raw(file);
         QVERIFY(raw.open(QIODevice::ReadOnly));
-        const QByteArray header = raw.read(54);
-        QCOMPARE(header.left(2), QByteArray("BM"));
+        QDataStream header(&raw);
+        header.setByteOrder(QDataStream::LittleEndian);
+        quint8 b = 0, m = 0;
+        header >> b >> m;
+        QCOMPARE(b, quint8('B'));
+        QCOMPARE(m, quint8('M'));
         quint16 bits = 0;
         quint32 compression = 1;
-        std::memcpy(&bits, header.constData() + 28, 2);
-        std::memcpy(&compression, header.constData() + 30, 4);
+        header.skipRawData(26);
+        header >> bits >> compression;
+        QCOMPARE(header.status(), QDataStream::Ok);
         QCOMPARE(bits, quint16(24));
         QCOMPARE(compression, 0u);
     }
