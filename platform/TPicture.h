@@ -19,7 +19,7 @@ public:
     std::function<void()> OnChange;
 
     // Larger pictures are refused before any pixel memory is taken.
-    static constexpr qint64 MaximumPixelBytes = 64 * 1024 * 1024;
+    static constexpr qint64 MaximumPixelBytes = 32 * 1024 * 1024;
 
 private:
     QImage image;
