@@ -1,0 +1,276 @@
+#include "ErrorBoxCapture.h"
+#include "FixtureCards.h"
+#include "GuiTestMain.h"
+#include "MainWindowDriver.h"
+#include "ui/Unit2.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+using namespace MainWindowDriver;
+
+namespace {
+
+enum class Breakage
+{
+    Missing,
+    ZeroBytes,
+    Truncated,
+    OtherFormat,
+    Folder,
+    WrongCase
+};
+
+// Where a broken picture shows: at start-up, on "Nächste", or on "Lösung anzeigen".
+enum class Role
+{
+    Chart,
+    Background,
+    Hand,
+    Explanation
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Breakage)
+Q_DECLARE_METATYPE(Role)
+
+class BadInputTest : public QObject
+{
+    Q_OBJECT
+
+    void Start()
+    {
+        Application->MainFormOnTaskBar = true;
+        Application->CreateForm(Form1);
+        Application->CreateForm(Form2);
+        Form1->Show();
+    }
+
+    static QString Text(Breakage breakage, const QString& absolute)
+    {
+        const auto open = [&](int error) {
+            return QString("Datei %1 kann nicht geöffnet werden. %2.")
+                .arg(absolute, QString::fromLocal8Bit(strerror(error)));
+        };
+        switch (breakage) {
+        case Breakage::Missing:
+        case Breakage::WrongCase:
+            return open(ENOENT);
+        case Breakage::Folder:
+            return open(EISDIR);
+        default:
+            return "Bitmap ist ungültig.";
+        }
+    }
+
+    static void Break(FixtureCards& cards, const std::string& path, Breakage breakage)
+    {
+        const QString file = cards.Absolute(path);
+        const QByteArray whole = BitmapFixture::Encode(cards.Image(path));
+        QFile::remove(file);
+        switch (breakage) {
+        case Breakage::Missing:
+            break;
+        case Breakage::ZeroBytes:
+            cards.Write(path, {});
+            break;
+        case Breakage::Truncated:
+            cards.Write(path, whole.left(whole.size() * 2 / 3));
+            break;
+        case Breakage::OtherFormat: {
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            cards.Image(path).save(&buffer, "PNG");
+            cards.Write(path, png);
+            break;
+        }
+        case Breakage::Folder:
+            QDir().mkpath(file);
+            break;
+        case Breakage::WrongCase: {
+            // "AllCards.bmp" as "allcards.bmp", the lower-case names in capitals.
+            const QString name = QFileInfo(file).fileName();
+            const QString other = name != name.toLower() ? name.toLower() : name.toUpper();
+            BitmapFixture::Write(QFileInfo(file).path() + "/" + other, whole);
+            break;
+        }
+        }
+    }
+
+    static void Mend(FixtureCards& cards, const std::string& path)
+    {
+        QDir(cards.Absolute(path)).removeRecursively();
+        cards.Replace(path, cards.Image(path));
+    }
+
+    // Draws until the category comes up (or a box interrupts the draw it fails on).
+    static bool DrawCategory(int category)
+    {
+        for (int i = 0; i < 1000; ++i) {
+            Click(Form1->Button1);
+            if (Form1->CurrentExercise().CurrentCategory() == category)
+                return true;
+        }
+        return false;
+    }
+
+private slots:
+    void cleanup()
+    {
+        Application->DestroyForms();
+        Form1 = nullptr;
+        Form2 = nullptr;
+    }
+
+    void brokenPictures_data()
+    {
+        QTest::addColumn<Role>("role");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<Breakage>("breakage");
+        QTest::newRow("chart missing") << Role::Chart << 0 << Breakage::Missing;
+        QTest::newRow("background missing") << Role::Background << 0 << Breakage::Missing;
+        for (int n = FirstCategory; n <= LastCategory; ++n) {
+            QTest::addRow("hand %d missing", n) << Role::Hand << n << Breakage::Missing;
+            QTest::addRow("explanation %d missing", n)
+                << Role::Explanation << n << Breakage::Missing;
+        }
+        const std::pair<Breakage, const char*> kinds[] = {
+            {Breakage::ZeroBytes, "zero bytes"},
+            {Breakage::Truncated, "truncated"},
+            {Breakage::OtherFormat, "PNG renamed"},
+            {Breakage::Folder, "folder in its place"},
+            {Breakage::WrongCase, "name in the wrong case"}};
+        for (const auto& [breakage, name] : kinds) {
+            QTest::addRow("chart: %s", name) << Role::Chart << 0 << breakage;
+            QTest::addRow("background: %s", name) << Role::Background << 0 << breakage;
+            QTest::addRow("hand 4: %s", name) << Role::Hand << 4 << breakage;
+            QTest::addRow("explanation 10: %s", name) << Role::Explanation << 10 << breakage;
+        }
+    }
+    void brokenPictures()
+    {
+        QFETCH(Role, role);
+        QFETCH(int, category);
+        QFETCH(Breakage, breakage);
+        FixtureCards cards;
+        const HandCategory* row = FindHandCategory(category);
+        const std::string path = role == Role::Chart        ? ChartPicture
+                                 : role == Role::Background ? BackgroundPicture
+                                 : role == Role::Hand       ? row->handPicture
+                                                            : row->explanationPicture;
+        Break(cards, path, breakage);
+        ErrorBoxCapture boxes;
+        Start();
+        if (role == Role::Background)
+            Click(Form1->Button1);
+        else if (role == Role::Hand)
+            QVERIFY(DrawCategory(category));
+        else if (role == Role::Explanation) {
+            QVERIFY(DrawCategory(category));
+            Click(Form1->Button4);
+        }
+        QCOMPARE(boxes.texts, QStringList{Text(breakage, cards.Absolute(path))});
+
+        // What stays: the draw before the failing step, the pictures loaded before it.
+        switch (role) {
+        case Role::Chart:
+            Click(Form1->Button3);
+            QVERIFY(Form2->isVisible() && Form2->Image1->Picture.Empty());
+            break;
+        case Role::Background:
+            QCOMPARE(Form1->CurrentExercise().CurrentCategory(), 0);
+            QVERIFY(VisibleLabels(Form1).isEmpty());
+            break;
+        case Role::Hand:
+            QCOMPARE(Form1->CurrentExercise().CurrentCategory(), category);
+            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), {647, 73}));
+            break;
+        case Role::Explanation:
+            QCOMPARE(Shown(Form1->Image1), Expected(cards.Image(row->handPicture), {281, 73}));
+            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), {647, 73}));
+            break;
+        }
+
+        // Every later click still works once the picture is back.
+        Mend(cards, path);
+        boxes.texts.clear();
+        Click(Form1->Button1);
+        const HandCategory* drawn = FindHandCategory(Form1->CurrentExercise().CurrentCategory());
+        QVERIFY(drawn);
+        Answer(Form1, QString::fromStdString(drawn->answer));
+        Click(Form1->Button2);
+        Click(Form1->Button4);
+        Click(Form1->Button3);
+        QCOMPARE(VisibleLabels(Form1), QStringList{"Label1"});
+        QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(drawn->explanationPicture), {647, 73}));
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void noCardsFolder()
+    {
+        QTemporaryDir empty;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        ErrorBoxCapture boxes;
+        Start();
+        for (int i = 0; i < 3; ++i) {
+            Click(Form1->Button1);
+            Click(Form1->Button2);
+            Click(Form1->Button4);
+            Click(Form1->Button3);
+        }
+        QDir::setCurrent(previous);
+        const QString missing = "Datei %1/cards/%2 kann nicht geöffnet werden. %3.";
+        const QString reason = QString::fromLocal8Bit(strerror(ENOENT));
+        const QString root = QFileInfo(empty.path()).absoluteFilePath();
+        QStringList expected{missing.arg(root, "AllCards.bmp", reason)};
+        for (int i = 0; i < 3; ++i)
+            expected << missing.arg(root, "background.bmp", reason);
+        QCOMPARE(boxes.texts, expected);
+        QCOMPARE(Form1->CurrentExercise().CurrentCategory(), 0);
+        QVERIFY(VisibleLabels(Form1).isEmpty());
+    }
+
+    void strangeAnswers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("paste");
+        QTest::newRow("1 MiB pasted") << QString(1 << 20, QChar('a')) << true;
+        QTest::newRow("1 MiB pasted after the answer") << "flush" + QString(1 << 20, ' ') << true;
+        QTest::newRow("check mark") << "flush ✓" << false;
+        QTest::newRow("emoji") << "😀" << false;
+        QTest::newRow("right-to-left mark") << "\u200fflush" << false;
+        QTest::newRow("umlauts") << "fläsh" << false;
+        QTest::newRow("control characters") << "\t\r\n" << true;
+        QTest::newRow("nul") << QString(QChar(0)) << true;
+    }
+    void strangeAnswers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, paste);
+        FixtureCards cards;
+        ErrorBoxCapture boxes;
+        Start();
+        Click(Form1->Button1);
+        Form1->Edit1->clear();
+        if (paste) {
+            QApplication::clipboard()->setText(typed);
+            Form1->Edit1->paste();
+        } else {
+            TypeText(Form1->Edit1, typed);
+        }
+        Click(Form1->Button2);
+        QCOMPARE(VisibleLabels(Form1), QStringList{"Label2"});
+        QVERIFY(boxes.texts.isEmpty());
+        // And the window goes on as before.
+        const HandCategory* row = FindHandCategory(Form1->CurrentExercise().CurrentCategory());
+        Answer(Form1, QString::fromStdString(row->answer));
+        Click(Form1->Button2);
+        QCOMPARE(VisibleLabels(Form1), QStringList{"Label1"});
+    }
+};
+
+BLATTKUNDE_GUI_TEST_MAIN(BadInputTest)
+#include "tst_badinput.moc"
