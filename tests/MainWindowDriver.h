@@ -1,16 +1,34 @@
 #pragma once
 
 #include "Typing.h"
+#include "platform/TApplication.h"
 #include "platform/TButton.h"
 #include "platform/TEdit.h"
 #include "platform/TImage.h"
 #include "platform/TLabel.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QTest>
 
 // What a learner does with the main window, and what the window shows.
 namespace MainWindowDriver {
+
+// Both windows, created as the program creates them, with the main window shown.
+inline void StartWindows()
+{
+    Application->MainFormOnTaskBar = true;
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Form1->Show();
+}
+
+inline void DestroyWindows()
+{
+    Application->DestroyForms();
+    Form1 = nullptr;
+    Form2 = nullptr;
+}
 
 inline void Click(TButton* button)
 {

@@ -39,14 +39,6 @@ class BadInputTest : public QObject
 {
     Q_OBJECT
 
-    void Start()
-    {
-        Application->MainFormOnTaskBar = true;
-        Application->CreateForm(Form1);
-        Application->CreateForm(Form2);
-        Form1->Show();
-    }
-
     static QString Text(Breakage breakage, const QString& absolute)
     {
         const auto open = [&](int error) {
@@ -117,12 +109,7 @@ class BadInputTest : public QObject
     }
 
 private slots:
-    void cleanup()
-    {
-        Application->DestroyForms();
-        Form1 = nullptr;
-        Form2 = nullptr;
-    }
+    void cleanup() { DestroyWindows(); }
 
     void brokenPictures_data()
     {
@@ -162,7 +149,7 @@ private slots:
                                                             : row->explanationPicture;
         Break(cards, path, breakage);
         ErrorBoxCapture boxes;
-        Start();
+        StartWindows();
         if (role == Role::Background)
             Click(Form1->Button1);
         else if (role == Role::Hand)
@@ -214,7 +201,7 @@ private slots:
         const QString previous = QDir::currentPath();
         QDir::setCurrent(empty.path());
         ErrorBoxCapture boxes;
-        Start();
+        StartWindows();
         for (int i = 0; i < 3; ++i) {
             Click(Form1->Button1);
             Click(Form1->Button2);
@@ -252,7 +239,7 @@ private slots:
         QFETCH(bool, paste);
         FixtureCards cards;
         ErrorBoxCapture boxes;
-        Start();
+        StartWindows();
         Click(Form1->Button1);
         Form1->Edit1->clear();
         if (paste) {

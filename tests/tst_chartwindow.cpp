@@ -23,14 +23,6 @@ class ChartWindowTest : public QObject
         return chart;
     }
 
-    void Start()
-    {
-        Application->MainFormOnTaskBar = true;
-        Application->CreateForm(Form1);
-        Application->CreateForm(Form2);
-        Form1->Show();
-    }
-
     static int VisibleCharts()
     {
         int n = 0;
@@ -43,17 +35,12 @@ class ChartWindowTest : public QObject
     static QImage Seen() { return Form2->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 private slots:
-    void cleanup()
-    {
-        Application->DestroyForms();
-        Form1 = nullptr;
-        Form2 = nullptr;
-    }
+    void cleanup() { DestroyWindows(); }
 
     void windowProperties()
     {
         FixtureCards cards;
-        Start();
+        StartWindows();
         QCOMPARE(Form2->windowTitle(), QString("Alle Karten"));
         QCOMPARE(Form2->size(), QSize(796, 753));
         QCOMPARE(Form2->pos(), QPoint(0, 0));
@@ -73,7 +60,7 @@ private slots:
         FixtureCards cards;
         const QImage chart = Chart(QColor(30, 60, 200));
         cards.Replace(ChartPicture, chart);
-        Start();
+        StartWindows();
         Click(Form1->Button3);
         QVERIFY(Form2->isVisible());
         QVERIFY(!Form2->isModal());
@@ -87,7 +74,7 @@ private slots:
     void twoClicksShowOneWindow()
     {
         FixtureCards cards;
-        Start();
+        StartWindows();
         Click(Form1->Button3);
         Click(Form1->Button3);
         QCOMPARE(VisibleCharts(), 1);
@@ -107,7 +94,7 @@ private slots:
         const QImage original = Chart(QColor(200, 150, 20));
         cards.Replace(ChartPicture, original);
         ErrorBoxCapture boxes;
-        Start();
+        StartWindows();
         Click(Form1->Button3);
         if (deleteIt)
             QVERIFY(cards.Remove(ChartPicture));
@@ -153,7 +140,7 @@ private slots:
     {
         FixtureCards cards;
         ErrorBoxCapture boxes;
-        Start();
+        StartWindows();
         Click(Form1->Button3);
         for (int i = 0; i < 5; ++i) {
             Click(Form1->Button1);

@@ -34,10 +34,7 @@ private slots:
     {
         FixtureCards cards;
         ErrorBoxCapture boxes;
-        Application->MainFormOnTaskBar = true;
-        Application->CreateForm(Form1);
-        Application->CreateForm(Form2);
-        Form1->Show();
+        StartWindows();
 
         const int rounds = 10000, warmUp = 2000;
         long afterWarmUp = 0;
@@ -75,9 +72,7 @@ private slots:
 
     void cleanup()
     {
-        Application->DestroyForms();
-        Form1 = nullptr;
-        Form2 = nullptr;
+        DestroyWindows();
     }
 };
 

@@ -13,14 +13,6 @@ class MainWindowTest : public QObject
 {
     Q_OBJECT
 
-    void Start()
-    {
-        Application->MainFormOnTaskBar = true;
-        Application->CreateForm(Form1);
-        Application->CreateForm(Form2);
-        Form1->Show();
-    }
-
     static QString Text(QWidget* w)
     {
         if (auto* label = qobject_cast<QLabel*>(w))
@@ -35,16 +27,14 @@ class MainWindowTest : public QObject
 private slots:
     void cleanup()
     {
-        Application->DestroyForms();
-        Form1 = nullptr;
-        Form2 = nullptr;
+        DestroyWindows();
         ScreenMetrics::ClearOverride();
     }
 
     void windowProperties()
     {
         FixtureCards cards;
-        Start();
+        StartWindows();
         QCOMPARE(Form1->windowTitle(), QString("Blattkunde"));
         QCOMPARE(Form1->size(), QSize(1025, 342));
         QCOMPARE(Form1->pos(), QPoint(0, 0));
@@ -104,7 +94,7 @@ private slots:
         QFETCH(QColor, colour);
         QFETCH(bool, visible);
         FixtureCards cards(FixtureCards::Chart);
-        Start();
+        StartWindows();
         auto* control = Form1->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(Text(control), text);
@@ -141,7 +131,7 @@ private slots:
     void controlsAreCreatedInOrderAndNeverOverlap()
     {
         FixtureCards cards(FixtureCards::Chart);
-        Start();
+        StartWindows();
         QStringList order;
         QList<QWidget*> widgets;
         for (QObject* child : Form1->children())
@@ -164,7 +154,7 @@ private slots:
     void tabOrder()
     {
         FixtureCards cards(FixtureCards::Chart);
-        Start();
+        StartWindows();
         QStringList chain;
         QWidget* w = Form1->Button1;
         do {
@@ -196,7 +186,7 @@ private slots:
         };
         ScreenMetrics::Override(metrics);
         FixtureCards cards(FixtureCards::Chart);
-        Start();
+        StartWindows();
         QCOMPARE(Form1->font().pixelSize(), windowFontPixels);
         const int height = metrics.textHeight(Form1->font());
         const auto s = [height](int v) { return FormScaling::Scale(v, height, 13); };
@@ -218,7 +208,7 @@ private slots:
     {
         FixtureCards cards;
         ErrorBoxCapture boxes;
-        Start();
+        StartWindows();
         QCOMPARE(VisibleLabels(Form1), QStringList({"Label3", "Label4", "Label5"}));
         QVERIFY(Form1->Image1->Picture.Empty() && Form1->Image2->Picture.Empty());
         QVERIFY(Form1->Edit1->text().isEmpty());
@@ -239,7 +229,7 @@ private slots:
     {
         FixtureCards cards;
         ErrorBoxCapture boxes;
-        Start();
+        StartWindows();
         for (int round = 0; round < 3; ++round) {
             Click(Form1->Button1);
             const int category = Form1->CurrentExercise().CurrentCategory();
@@ -304,7 +294,7 @@ private slots:
         if (present == 0)
             QVERIFY(QDir("cards").removeRecursively());
         ErrorBoxCapture boxes;
-        Start();
+        StartWindows();
         for (const QString& step : steps) {
             if (step == "next")
                 Click(Form1->Button1);
@@ -356,7 +346,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         FixtureCards cards;
         ErrorBoxCapture boxes;
-        Start();
+        StartWindows();
         Click(Form1->Button1);
         const int first = Form1->CurrentExercise().CurrentCategory();
         cards.Write(BackgroundPicture, bytes);

@@ -75,6 +75,17 @@ QImage Canvas(int width, int height)
     return image;
 }
 
+// A painter with smooth edges and text, as every picture wants.
+class Artist : public QPainter
+{
+public:
+    explicit Artist(QImage* image) : QPainter(image)
+    {
+        setRenderHint(QPainter::Antialiasing);
+        setRenderHint(QPainter::TextAntialiasing);
+    }
+};
+
 // A green baize with a soft light in the middle and a fine, fixed grain.
 void PaintFelt(QPainter& painter, const QRectF& area)
 {
@@ -190,9 +201,7 @@ void DrawExampleRow(QPainter& painter, const QRectF& area, const ExampleHand& ha
 QImage HandPicture(const ExampleHand& hand)
 {
     QImage image = Canvas(281, 73);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    Artist painter(&image);
     PaintFelt(painter, image.rect());
     for (int i = 0; i < 5; ++i)
         DrawCard(painter, QRectF(6 + i * 54.5, 2.5, 50, 67.5), hand.cards[std::size_t(i)]);
@@ -202,9 +211,7 @@ QImage HandPicture(const ExampleHand& hand)
 QImage ExplanationPicture(const ExampleHand& hand)
 {
     QImage image = Canvas(647, 73);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    Artist painter(&image);
     PaintFelt(painter, image.rect());
 
     const QString answer = QString::fromStdString(hand.answer);
@@ -229,9 +236,7 @@ QImage ExplanationPicture(const ExampleHand& hand)
 QImage Background()
 {
     QImage image = Canvas(647, 73);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    Artist painter(&image);
     PaintFelt(painter, image.rect());
     const QFont ornament = MakeFont(Face, 30);
     const QString suits = QStringLiteral("♠ ♥ ♦ ♣");
@@ -249,9 +254,7 @@ QImage Background()
 QImage Chart()
 {
     QImage image = Canvas(801, 758);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    Artist painter(&image);
     // The window shows 796 x 753 of it: nothing essential in the last five pixels.
     const QRectF seen(0, 0, 796, 753);
     painter.fillRect(image.rect(), QColor(0xf4, 0xef, 0xe1));
@@ -297,9 +300,7 @@ QImage Icon()
 {
     QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    Artist painter(&image);
     painter.translate(16, 16);
     painter.rotate(-14);
     DrawCard(painter, QRectF(-13, -14, 19, 26), Card{13, Suit::Hearts});
