@@ -51,8 +51,10 @@ void TApplication::Adopt(TForm* form)
 
 void TApplication::Run()
 {
-    if (mainForm)
-        mainForm->Show();
+    // Without a main window nothing could ever end the loop.
+    if (!mainForm)
+        return;
+    mainForm->Show();
     qt->exec();
     DestroyForms();
 }

@@ -12,6 +12,10 @@ void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    if (!Picture.Empty())
-        painter.drawImage(QPoint(0, 0), Picture.Image());
+    if (Picture.Empty())
+        return;
+    // One picture pixel to one screen pixel, also where the screen scales the window up.
+    QImage image = Picture.Image();
+    image.setDevicePixelRatio(devicePixelRatioF());
+    painter.drawImage(QPoint(0, 0), image);
 }

@@ -52,10 +52,12 @@ private slots:
         TImage box(window.get());
         box.setGeometry(5, 5, 40, 20);
         box.Picture.LoadFromFile(path.toStdString());
+        // Compared in screen pixels: a scaled-up screen makes the box larger, not the picture.
         const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), QSize(40, 20));
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 40; ++x) {
+        const int ratio = qRound(box.devicePixelRatioF());
+        QCOMPARE(shown.size(), QSize(40, 20) * ratio);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
                 const QColor expected = (x < pictureSize.width() && y < pictureSize.height())
                                             ? source.pixelColor(x, y)
                                             : windowColour;
