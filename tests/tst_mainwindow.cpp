@@ -264,6 +264,25 @@ private slots:
         QVERIFY(boxes.texts.isEmpty());
     }
 
+    void onlyTheButtonsAct()
+    {
+        FixtureCards cards;
+        ErrorBoxCapture boxes;
+        StartWindows();
+        Click(Form1->Button1);
+        const HandCategory* row = FindHandCategory(Form1->CurrentExercise().CurrentCategory());
+        Answer(Form1, QString::fromStdString(row->answer));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return); // no default button
+        QTest::keyClick(Form1->Edit1, Qt::Key_Enter);
+        for (QWidget* passive :
+             std::initializer_list<QWidget*>{Form1->Image1, Form1->Image2, Form1->Label3})
+            QTest::mouseClick(passive, Qt::LeftButton);
+        QVERIFY(VisibleLabels(Form1).isEmpty());
+        QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), {647, 73}));
+        QCOMPARE(Form1->CurrentExercise().CurrentCategory(), row->number);
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
     void loadErrors_data()
     {
         QTest::addColumn<int>("present");
