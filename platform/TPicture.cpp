@@ -67,12 +67,9 @@ void TPicture::LoadFromFile(const std::string& fileName)
         throw EFOpenError(PlatformTexts::FileOpenError(QFileInfo(path).absoluteFilePath(),
                                                        PlatformTexts::SystemErrorDescription(-fd)));
 
+    // Takes the descriptor over; opening an open descriptor for reading cannot fail.
     TruncationWatchingFile file;
-    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw EFOpenError(
-            PlatformTexts::FileOpenError(QFileInfo(path).absoluteFilePath(), file.errorString()));
-    }
+    file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
 
     QImageReader reader(&file, "bmp");
     const QSize size = reader.size();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Collects the error boxes the program would show, for as long as it lives.
 class ErrorBoxCapture
 {
@@ -14,6 +16,8 @@ public:
         ErrorBox::SetPresenter([this](const QString& caption, const QString& text) {
             captions << caption;
             texts << text;
+            if (onShow)
+                onShow();
         });
     }
     ~ErrorBoxCapture() { ErrorBox::SetPresenter({}); }
@@ -22,4 +26,5 @@ public:
 
     QStringList captions;
     QStringList texts;
+    std::function<void()> onShow; // to see what else is on screen when a box appears
 };

@@ -114,11 +114,7 @@ private slots:
         FixtureCards cards(FixtureCards::All & ~FixtureCards::Chart);
         QList<bool> mainShownAtBox;
         ErrorBoxCapture boxes;
-        ErrorBox::SetPresenter([&](const QString& caption, const QString& text) {
-            boxes.captions << caption;
-            boxes.texts << text;
-            mainShownAtBox << Form1->isVisible();
-        });
+        boxes.onShow = [&] { mainShownAtBox << Form1->isVisible(); };
         Application->MainFormOnTaskBar = true;
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
