@@ -1,4 +1,3 @@
-#include "platform/Exception.h"
 #include "platform/TApplication.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -12,10 +11,8 @@ int main(int, char* argv[])
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
         Application->Run();
-    } catch (const Exception& error) {
-        Application->ShowException(error);
     } catch (...) {
-        Application->ShowException(Exception(QString()));
+        Application->HandleException(nullptr);
     }
     return 0;
 }

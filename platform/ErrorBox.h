@@ -8,7 +8,8 @@ class QWidget;
 // The modal box in which every error ends up.
 namespace ErrorBox {
 
-// The message as the box shows it: a sentence gets its closing "." unless it has one.
+// The message as the box shows it: a "." is appended when its last character comes after "."
+// in code order (a letter, a digit, "/"), so that ends such as ".", "!" or "-" stay as they are.
 QString Text(const QString& message);
 
 using Presenter = std::function<void(const QString& caption, const QString& text)>;

@@ -10,8 +10,6 @@
 #include <QFont>
 #include <QIcon>
 
-#include <cstdio>
-
 TApplication* Application = nullptr;
 
 TApplication::TApplication(const char* path) : programPath(path ? path : "")
@@ -100,18 +98,4 @@ void TApplication::HandleException(TObject*)
 void TApplication::ShowException(const Exception& error)
 {
     ErrorBox::Show(Title(), ErrorBox::Text(error.Message()));
-}
-
-void InvokeHandler(const TNotifyEvent& handler, TObject* sender)
-{
-    if (!handler)
-        return;
-    try {
-        handler(sender);
-    } catch (...) {
-        if (Application)
-            Application->HandleException(sender);
-        else
-            std::fputs("Unhandled error in an event handler\n", stderr);
-    }
 }

@@ -1,26 +1,12 @@
 #include "ui/Unit1.h"
 
 #include "ui/Unit2.h"
-#include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* owner) : TForm(owner), exercise(*this)
 {
-    Ui::TForm1 form;
-    form.setupUi(this);
-    Button1 = form.Button1;
-    Button2 = form.Button2;
-    Edit1 = form.Edit1;
-    Image1 = form.Image1;
-    Label1 = form.Label1;
-    Label2 = form.Label2;
-    Image2 = form.Image2;
-    Button3 = form.Button3;
-    Button4 = form.Button4;
-    Label3 = form.Label3;
-    Label4 = form.Label4;
-    Label5 = form.Label5;
+    setupUi(this);
     ApplyDesign();
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };

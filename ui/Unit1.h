@@ -3,32 +3,16 @@
 #include "platform/TForm.h"
 #include "trainer/Exercise.h"
 #include "trainer/ExerciseWindow.h"
-
-class TButton;
-class TEdit;
-class TImage;
-class TLabel;
+#include "ui_Unit1.h"
 
 // The trainer's working surface: the hand, its background or explanation, the answer box.
-class TForm1 : public TForm, private ExerciseWindow
+// Its controls, Button1 to Label5, are those of the form description.
+class TForm1 : public TForm, public Ui::TForm1, private ExerciseWindow
 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* owner = nullptr);
-
-    TButton* Button1;
-    TButton* Button2;
-    TEdit* Edit1;
-    TImage* Image1;
-    TLabel* Label1;
-    TLabel* Label2;
-    TImage* Image2;
-    TButton* Button3;
-    TButton* Button4;
-    TLabel* Label3;
-    TLabel* Label4;
-    TLabel* Label5;
 
     void FormCreate(TObject* Sender);
     void Button1Click(TObject* Sender);

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "platform/TForm.h"
-
-class TImage;
+#include "ui_Unit2.h"
 
 // The chart of all categories by rank, loaded once when the window is created.
-class TForm2 : public TForm
+// Its one control, Image1, is that of the form description.
+class TForm2 : public TForm, public Ui::TForm2
 {
     Q_OBJECT
 
 public:
     explicit TForm2(QWidget* owner = nullptr);
-
-    TImage* Image1;
 
     void FormCreate(TObject* Sender);
 };
