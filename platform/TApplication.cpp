@@ -9,11 +9,41 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
 
 TApplication* Application = nullptr;
 
+namespace {
+
+bool DisplayNamed()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
 TApplication::TApplication(const char* path) : programPath(path ? path : "")
 {
+    // Without any display Qt would abort with a core dump; a desktop program says why it can't
+    // start instead.
+    if (!DisplayNamed()) {
+        std::fprintf(stderr,
+                     "%s: Keine Anzeige gefunden. Ohne Bildschirm starten mit: "
+                     "xvfb-run -s '-screen 0 1280x1024x24' %s\n",
+                     qPrintable(TitleFromExecutable(QString::fromLocal8Bit(programPath.c_str()))),
+                     programPath.c_str());
+        std::exit(EXIT_FAILURE);
+    }
+    // FreeType's classic TrueType hinting gives the glyph advances of the Windows renderer the
+    // forms were laid out with. It has to be chosen before the first font is loaded.
+    if (!qEnvironmentVariableIsSet("FREETYPE_PROPERTIES"))
+        qputenv("FREETYPE_PROPERTIES", "truetype:interpreter-version=35");
     argv[0] = programPath.data();
     qt = std::make_unique<QApplication>(argc, argv);
     // The main window decides when the program ends, not the last window left open.
@@ -34,6 +64,19 @@ void TApplication::Initialize()
     // narrow enough that every caption fits its designed room.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // Every glyph fully hinted, as Windows draws them; the controls' fonts inherit this. Where
+    // the screen scales windows up, Qt lays text out at the logical size and draws it larger:
+    // glyphs hinted for the larger size would stand unevenly there, so Qt's default applies.
+    if (qFuzzyCompare(qt->devicePixelRatio(), 1.0)) {
+        QFont font = QApplication::font();
+        font.setHintingPreference(QFont::PreferFullHinting);
+        QApplication::setFont(font);
+    }
+    // The standard parts of the controls (menus, box buttons) speak the system's language.
+    auto* translator = new QTranslator(qt.get());
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
     // The program's main icon, when it carries one, marks every window.
     const QString icon = QStringLiteral(":/MainIcon.png");
     if (QFile::exists(icon))

@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+// A push button that is never a default button, pressed by a click, Space or, with the focus,
+// Enter.
 class TButton : public QPushButton
 {
     Q_OBJECT
@@ -12,4 +14,7 @@ public:
     explicit TButton(QWidget* parent = nullptr);
 
     TNotifyEvent OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

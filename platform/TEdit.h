@@ -4,7 +4,8 @@
 
 #include <string>
 
-// A single-line edit box without a length limit.
+// A single-line edit box without a length limit. Text pasted or dropped into it keeps only
+// what comes before its first line break, so the box holds exactly what it shows.
 class TEdit : public QLineEdit
 {
     Q_OBJECT

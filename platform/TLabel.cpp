@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include <cmath>
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent)
 {
     // Captions are shown as they stand, double blanks and markup-like text included.
@@ -20,8 +22,11 @@ void TLabel::SetCaption(const QString& caption)
 
 void TLabel::AdjustBounds()
 {
-    const QFontMetrics metrics = fontMetrics();
-    resize(metrics.horizontalAdvance(text()), metrics.height());
+    // As tall as the face's whole line rounded up, and one blank row more: descenders then
+    // keep clear of the edge at every scale, as on Windows, whose labels are this tall.
+    const QFontMetricsF line(font(), this);
+    resize(fontMetrics().horizontalAdvance(text()),
+           int(std::ceil(line.ascent() + line.descent())) + 1);
 }
 
 void TLabel::changeEvent(QEvent* event)

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-// A label that is always exactly as large as its text in its font.
+// A label that sizes itself to its text in its font.
 class TLabel : public QLabel
 {
     Q_OBJECT

@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <stdexcept>
 
 class ControlsTest : public QObject
@@ -86,15 +88,21 @@ private slots:
         label.setFont(font);
         const QString text = "Zum starten auf nächste klicken ";
         label.SetCaption(text);
-        const QFontMetrics metrics(font);
-        QCOMPARE(label.size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+        // The face's line rounded up, and a blank row beneath it.
+        const auto lineHeight = [&] {
+            const QFontMetricsF line(label.font());
+            return int(std::ceil(line.ascent() + line.descent())) + 1;
+        };
+        const QFontMetrics metrics(label.font());
+        QCOMPARE(label.size(), QSize(metrics.horizontalAdvance(text), lineHeight()));
+        QVERIFY(label.height() > metrics.height());
         QVERIFY(label.width() > metrics.horizontalAdvance(text.trimmed())); // the blank counts
         font.setPixelSize(11);
         label.setFont(font);
-        QCOMPARE(label.height(), QFontMetrics(font).height());
+        QCOMPARE(label.height(), lineHeight());
         label.SetCaption("a  <b>b</b>");
         QCOMPARE(label.textFormat(), Qt::PlainText);
-        QCOMPARE(label.width(), QFontMetrics(font).horizontalAdvance("a  <b>b</b>"));
+        QCOMPARE(label.width(), QFontMetrics(label.font()).horizontalAdvance("a  <b>b</b>"));
     }
 
     void editBoxGivesTheTypedTextAsWindows1252()
@@ -112,6 +120,66 @@ private slots:
         QApplication::clipboard()->setText(pasted);
         edit.paste();
         QCOMPARE(edit.Text().size(), std::size_t(1 << 20));
+    }
+
+    void pastedTextKeepsItsFirstLine_data()
+    {
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<bool>("drop"); // dropped instead of pasted with Ctrl+V
+        QTest::addColumn<QString>("shown");
+        for (const bool drop : {false, true}) {
+            const char* how = drop ? "dropped" : "pasted";
+            QTest::addRow("%s with a line end", how) << "full house\n" << drop << "full house";
+            QTest::addRow("%s with a Windows line end", how) << "full house\r\n"
+                                                             << drop << "full house";
+            QTest::addRow("%s with a second line", how)
+                << "full house\nmore" << drop << "full house";
+            QTest::addRow("%s with blank lines after it", how) << "full house\r\n\r\n"
+                                                               << drop << "full house";
+            QTest::addRow("%s with blanks and capitals kept", how) << " Full  House \n"
+                                                                   << drop << " Full  House ";
+            QTest::addRow("%s from a line break on", how) << "\nfull house" << drop << "";
+        }
+    }
+    void pastedTextKeepsItsFirstLine()
+    {
+        QFETCH(QString, inserted);
+        QFETCH(bool, drop);
+        QFETCH(QString, shown);
+        TEdit edit;
+        edit.resize(300, 21);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        if (drop) {
+            QMimeData data;
+            data.setText(inserted);
+            const QPointF at(1, 10);
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(&edit, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&edit, &drop);
+            QVERIFY(drop.isAccepted());
+        } else {
+            QApplication::clipboard()->setText(inserted);
+            QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(edit.text(), shown);
+        QCOMPARE(QByteArray::fromStdString(edit.Text()), shown.toLatin1());
+    }
+
+    void pasteInsideTheTextKeepsWhatFollows()
+    {
+        TEdit edit;
+        edit.show();
+        TypeText(&edit, "full se");
+        edit.setCursorPosition(5);
+        QApplication::clipboard()->setText("hou\r\nignored");
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.text(), QString("full house"));
+        QCOMPARE(edit.cursorPosition(), 8);
+        TypeText(&edit, " ");
+        QCOMPARE(edit.text(), QString("full hou se")); // typing goes on where the paste ended
     }
 
     void buttonClickRunsItsHandler()

@@ -126,7 +126,8 @@ private slots:
         QCOMPARE(Run("dpkg-deb", {"--field", deb, "Package", "Version", "Depends"}, &depends), 0);
         QVERIFY(depends.contains("Package: blattkunde"));
         QVERIFY(depends.contains("Version: " BLATTKUNDE_VERSION));
-        for (const char* dependency : {"libqt6widgets6", "fonts-dejavu-extra", "fonts-liberation"})
+        for (const char* dependency :
+             {"libqt6widgets6", "fonts-dejavu-extra", "fonts-liberation2", "qt6-translations-l10n"})
             QVERIFY2(depends.contains(dependency), dependency);
 
         // The packaged entry points at the packaged data folder.

@@ -104,13 +104,12 @@ private slots:
         QCOMPARE(control->isVisibleTo(Form1), visible);
         QCOMPARE(control->pos(), place.topLeft());
         if (auto* label = qobject_cast<TLabel*>(control)) {
-            const QFontMetrics metrics(label->font());
-            QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+            QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(text));
             QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-            // The stand-in face keeps each text close to its designed size; the designed widths
-            // come from hinted glyphs, a little wider at small sizes.
-            QVERIFY2(qAbs(label->width() - place.width()) <= place.width() * 8 / 100,
+            // The stand-in face, hinted as Windows hints, gives the designed sizes.
+            QVERIFY2(qAbs(label->width() - place.width()) <= 1,
                      qPrintable(QString::number(label->width())));
+            QCOMPARE(label->height(), place.height());
         } else {
             QCOMPARE(control->size(), place.size());
         }
@@ -163,6 +162,37 @@ private slots:
             w = w->nextInFocusChain();
         } while (w != Form1->Button1 && chain.size() < 20);
         QCOMPARE(chain, QStringList({"Button1", "Button2", "Edit1", "Button3", "Button4"}));
+    }
+
+    void keysPressTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void keysPressTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        FixtureCards cards;
+        StartWindows();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QStringList pressed;
+        for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4})
+            button->OnClick = [&pressed](TObject* sender) { pressed << sender->objectName(); };
+        Form1->Button4->setFocus(Qt::OtherFocusReason);
+        QStringList focused;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            focused << focus->objectName();
+            QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        QCOMPARE(focused, QStringList({"Button1", "Button2", "Edit1", "Button3", "Button4"}));
+        // In the answer box the key does nothing: no button is a default button.
+        QCOMPARE(pressed, QStringList({"Button1", "Button2", "Button3", "Button4"}));
     }
 
     void scaledLayout_data()

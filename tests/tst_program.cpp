@@ -55,6 +55,25 @@ private slots:
         QCOMPARE(trainer.CloseAndWait(main), 0);
     }
 
+    void withoutAnyDisplayItSaysSoAndEnds()
+    {
+        QProcess trainer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(variable);
+        trainer.setProcessEnvironment(environment);
+        trainer.start(program, {});
+        QVERIFY(trainer.waitForFinished(15000));
+        QCOMPARE(trainer.exitStatus(), QProcess::NormalExit); // no abort, no core dump
+        QCOMPARE(trainer.exitCode(), 1);
+        const QList<QByteArray> lines = trainer.readAllStandardError().trimmed().split('\n');
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains("Keine Anzeige gefunden") &&
+                     lines.first().contains("xvfb-run"),
+                 lines.first().constData());
+        QVERIFY(trainer.readAllStandardOutput().isEmpty());
+    }
+
     void chartOpenAboveTheMainWindowWhenItCloses()
     {
         FixtureCards cards;
