@@ -1,12 +1,13 @@
 #include "platform/TPicture.h"
 
+#include "platform/BitmapDecoder.h"
+#include "platform/BitmapValidator.h"
 #include "platform/Exception.h"
 #include "platform/PlatformTexts.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,42 +16,61 @@
 
 namespace {
 
-// Qt's reader quietly accepts a bitmap whose pixel rows stop early; any read that asks for more
-// than is left tells us the file was cut short.
-class TruncationWatchingFile : public QFile
+// Closes the descriptor however the load ends.
+class Descriptor
 {
 public:
-    using QFile::QFile;
-    bool ReadPastEnd() const { return readPastEnd; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor()
     {
-        const qint64 got = QFile::readData(data, maxSize);
-        if (got < maxSize)
-            readPastEnd = true;
-        return got;
+        if (fd >= 0)
+            ::close(fd);
     }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
-private:
-    bool readPastEnd = false;
+    int fd;
 };
 
-// Opens with the system call so that the error text is the system's own for every cause,
-// a folder in the picture's place included.
-int OpenForReading(const QString& path)
+[[noreturn]] void ThrowOpenError(const QString& path, int error)
+{
+    throw EFOpenError(PlatformTexts::FileOpenError(QFileInfo(path).absoluteFilePath(),
+                                                   PlatformTexts::SystemErrorDescription(error)));
+}
+
+// Reads the whole file, which must be a regular one (or a link to one). Opened without
+// blocking, so that a pipe or a device in the picture's place is refused, not waited on.
+QByteArray ReadWholeFile(const QString& path, qint64 limit)
 {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -errno;
+    const Descriptor file(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.fd < 0)
+        ThrowOpenError(path, errno);
     struct stat status = {};
-    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
-        const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        return -error;
+    if (::fstat(file.fd, &status) != 0)
+        ThrowOpenError(path, errno);
+    if (S_ISDIR(status.st_mode))
+        ThrowOpenError(path, EISDIR);
+    if (!S_ISREG(status.st_mode))
+        ThrowOpenError(path, EOPNOTSUPP);
+    // Larger than any picture within our limits: not read at all.
+    if (status.st_size > limit)
+        throw EInvalidGraphic(PlatformTexts::InvalidBitmap());
+
+    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ThrowOpenError(path, errno);
+        if (n == 0)
+            break; // shrunk while we read: judge what is there
+        got += n;
     }
-    return fd;
+    bytes.truncate(got);
+    return bytes;
 }
 
 } // namespace
@@ -62,23 +82,12 @@ void TPicture::LoadFromFile(const std::string& fileName)
     if (extension.compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0)
         throw EInvalidGraphic(PlatformTexts::UnknownPictureExtension(extension));
 
-    const int fd = OpenForReading(path);
-    if (fd < 0)
-        throw EFOpenError(PlatformTexts::FileOpenError(QFileInfo(path).absoluteFilePath(),
-                                                       PlatformTexts::SystemErrorDescription(-fd)));
-
-    // Takes the descriptor over; opening an open descriptor for reading cannot fail.
-    TruncationWatchingFile file;
-    file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
-
-    QImageReader reader(&file, "bmp");
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty() ||
-        qint64(size.width()) * size.height() * 4 > MaximumPixelBytes)
+    const QByteArray bytes = ReadWholeFile(path, MaximumFileBytes);
+    if (!BitmapValidator::IsWellFormed(bytes, MaximumPixelBytes))
         throw EInvalidGraphic(PlatformTexts::InvalidBitmap());
 
-    QImage decoded;
-    if (!reader.read(&decoded) || decoded.isNull() || file.ReadPastEnd())
+    QImage decoded = BitmapDecoder::Decode(bytes);
+    if (decoded.isNull())
         throw EInvalidGraphic(PlatformTexts::InvalidBitmap());
 
     image = std::move(decoded);

@@ -9,8 +9,8 @@
 class TPicture
 {
 public:
-    // Throws EFOpenError when the file cannot be opened and EInvalidGraphic when its contents
-    // are not a complete bitmap of a sensible size.
+    // Throws EFOpenError when the file cannot be opened or is no regular file, and
+    // EInvalidGraphic when its contents are not a well-formed bitmap of a sensible size.
     void LoadFromFile(const std::string& fileName);
 
     const QImage& Image() const { return image; }
@@ -20,6 +20,8 @@ public:
 
     // Larger pictures are refused before any pixel memory is taken.
     static constexpr qint64 MaximumPixelBytes = 32 * 1024 * 1024;
+    // Room for such a picture's headers, colour table and some bytes after its pixels.
+    static constexpr qint64 MaximumFileBytes = MaximumPixelBytes + 64 * 1024;
 
 private:
     QImage image;
