@@ -299,6 +299,23 @@ private slots:
         QCOMPARE(picture.Image().convertToFormat(QImage::Format_RGB32), good);
     }
 
+    // The fuzzer starts from these; the ones named valid must be so, or it starts blind.
+    void validFuzzSeedsLoad_data()
+    {
+        QTest::addColumn<QString>("seed");
+        const QDir seeds(QStringLiteral(BLATTKUNDE_FUZZ_SEEDS));
+        for (const QString& name : seeds.entryList({"valid-*.bmp"}))
+            QTest::newRow(qPrintable(name)) << seeds.filePath(name);
+        QVERIFY(seeds.entryList({"valid-*.bmp"}).size() >= 10);
+    }
+    void validFuzzSeedsLoad()
+    {
+        QFETCH(QString, seed);
+        TPicture picture;
+        picture.LoadFromFile(Std(seed));
+        QVERIFY(!picture.Empty());
+    }
+
     void malformedBitmapsAreRefused_data()
     {
         using BitmapBytes::Build;

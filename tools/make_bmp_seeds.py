@@ -11,7 +11,8 @@ from pathlib import Path
 
 
 def bitmap(width=4, height=3, planes=1, bits=24, compression=0, colours=0, pixels=None,
-           palette=None, header_size=40, offset=None, file_size=None, image_size=None):
+           palette=None, header_size=40, offset=None, file_size=None, image_size=None,
+           info_tail=b""):
     if palette is None:
         palette = b"".join(struct.pack("<BBBB", i * 40 % 256, i * 80 % 256, 200, 0)
                            for i in range(colours or (1 << bits if bits <= 8 else 0)))
@@ -20,7 +21,8 @@ def bitmap(width=4, height=3, planes=1, bits=24, compression=0, colours=0, pixel
         pixels = bytes((i * 37) % 256 for i in range(stride * abs(height)))
     info = struct.pack("<IiiHHIIiiII", header_size, width, height, planes, bits, compression,
                        len(pixels) if image_size is None else image_size, 2835, 2835, colours, 0)
-    info = info[:header_size] + b"\0" * max(0, header_size - len(info))
+    info = (info + info_tail)[:header_size]
+    info += b"\0" * max(0, header_size - len(info))
     start = 14 + len(info) + len(palette) if offset is None else offset
     body = info + palette + pixels
     total = 14 + len(body) if file_size is None else file_size
@@ -35,8 +37,29 @@ def core_bitmap():
         palette + pixels
 
 
+def masks(red, green, blue):
+    return struct.pack("<III", red, green, blue)
+
+
+# A 6 x 4 picture in run-length data: runs, absolute runs with padding, end of line, delta,
+# end of bitmap.
+RLE8 = bytes.fromhex("0301" "000302030400" "0000" "0205" "00020101" "0306" "0000"
+                     "0005070102030400" "0105" "0001")
+RLE4 = bytes.fromhex("0311" "00032340" "0000" "0255" "00020101" "0366" "0000"
+                     "000571234000" "0150" "0001")
+
+
 def seeds():
     yield "valid-24", bitmap()
+    yield "valid-rle8", bitmap(width=6, height=4, bits=8, compression=1, colours=8, pixels=RLE8)
+    yield "valid-rle4", bitmap(width=6, height=4, bits=4, compression=2, colours=8, pixels=RLE4)
+    yield "valid-16-565", bitmap(bits=16, compression=3, palette=masks(0xF800, 0x07E0, 0x001F))
+    yield "valid-32-fields", bitmap(bits=32, compression=3,
+                                    palette=masks(0xFF, 0xFF00, 0xFF0000))
+    yield "valid-52-header", bitmap(bits=32, compression=3, header_size=52,
+                                    info_tail=masks(0xFF0000, 0xFF00, 0xFF))
+    yield "valid-56-header", bitmap(bits=8, header_size=56, colours=4)
+    yield "valid-8-top-down", bitmap(bits=8, height=-3, colours=16)
     yield "valid-32", bitmap(bits=32)
     yield "valid-16", bitmap(bits=16)
     yield "valid-8", bitmap(bits=8)

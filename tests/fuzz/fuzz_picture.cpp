@@ -1,9 +1,14 @@
 // Any bytes in a ".bmp" file give a picture or EInvalidGraphic: never a crash, a hang,
-// another error, or unbounded memory.
+// another error, or unbounded memory. What the validator accepts, Qt's reader must decode,
+// at the size the headers give.
+#include "platform/BitmapDecoder.h"
+#include "platform/BitmapHeader.h"
+#include "platform/BitmapValidator.h"
 #include "platform/Exception.h"
 #include "platform/TPicture.h"
 
 #include <QFile>
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -23,14 +28,31 @@ const std::string& ScratchPath()
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Qt's reader warns on odd input; thousands of lines a second would only slow the search.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (BitmapValidator::IsWellFormed(bytes, TPicture::MaximumPixelBytes)) {
+        const QImage image = BitmapDecoder::Decode(bytes);
+        const std::optional<BitmapHeader> header = BitmapHeader::Read(bytes);
+        if (image.isNull() || image.width() != header->width ||
+            image.height() != std::abs(header->height))
+            std::abort();
+    }
+
+    // And the whole way from a file on disk.
     const std::string& path = ScratchPath();
     {
         QFile file(QString::fromStdString(path));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             std::abort();
-        file.write(reinterpret_cast<const char*>(data), qint64(size));
+        file.write(bytes);
     }
     TPicture picture;
     try {
