@@ -73,6 +73,7 @@ QImage Decode(const QByteArray& file)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
     QImage image;
     if (!reader.read(&image))
         return {};

@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 
 #include <cstdio>
@@ -78,9 +80,11 @@ void TApplication::Initialize()
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     // The program's main icon, when it carries one, marks every window.
-    const QString icon = QStringLiteral(":/MainIcon.png");
-    if (QFile::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    // Read as the PNG it is: letting Qt guess would load every image plugin at start-up.
+    QImageReader icon(QStringLiteral(":/MainIcon.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    if (const QImage image = icon.read(); !image.isNull())
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
 void TApplication::Adopt(TForm* form)

@@ -31,6 +31,7 @@ void TForm::ApplyDesign()
     setAutoFillBackground(true);
 
     FormScaling::Apply(*this, ScreenMetrics::Current());
+    loading = false;
     for (TLabel* label : findChildren<TLabel*>())
         label->AdjustBounds();
     move(0, 0);

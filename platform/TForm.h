@@ -19,9 +19,15 @@ public:
     void Show();
     // The creation event; what the handler throws is reported and the creation goes on.
     void DoCreate();
+    // While its description is being built; controls then wait for their final fonts and
+    // places before they measure anything.
+    bool Loading() const { return loading; }
 
 protected:
     // Called by a form once its description has been built.
     void ApplyDesign();
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool loading = true;
 };

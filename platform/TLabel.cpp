@@ -1,5 +1,7 @@
 #include "platform/TLabel.h"
 
+#include "platform/TForm.h"
+
 #include <QEvent>
 
 #include <cmath>
@@ -32,6 +34,8 @@ void TLabel::AdjustBounds()
 void TLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    // A form being built sizes its labels once it is done, in their final fonts.
+    const auto* form = qobject_cast<const TForm*>(window());
+    if (event->type() == QEvent::FontChange && !(form && form->Loading()))
         AdjustBounds();
 }

@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <future>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,24 +75,60 @@ QByteArray ReadWholeFile(const QString& path, qint64 limit)
     return bytes;
 }
 
-} // namespace
-
-void TPicture::LoadFromFile(const std::string& fileName)
+// The whole of a file that holds a well-formed bitmap, or the error to report for it.
+QByteArray ReadBitmapFile(const std::string& fileName)
 {
     const QString path = Windows1252::Decode(fileName);
     const QString extension = QFileInfo(path).suffix();
     if (extension.compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0)
         throw EInvalidGraphic(PlatformTexts::UnknownPictureExtension(extension));
-
-    const QByteArray bytes = ReadWholeFile(path, MaximumFileBytes);
-    if (!BitmapValidator::IsWellFormed(bytes, MaximumPixelBytes))
+    QByteArray bytes = ReadWholeFile(path, TPicture::MaximumFileBytes);
+    if (!BitmapValidator::IsWellFormed(bytes, TPicture::MaximumPixelBytes))
         throw EInvalidGraphic(PlatformTexts::InvalidBitmap());
+    return bytes;
+}
 
-    QImage decoded = BitmapDecoder::Decode(bytes);
-    if (decoded.isNull())
-        throw EInvalidGraphic(PlatformTexts::InvalidBitmap());
+struct Prefetch
+{
+    std::string fileName;
+    std::future<QByteArray> bytes;
+};
 
-    image = std::move(decoded);
+std::optional<Prefetch>& PendingPrefetch()
+{
+    static std::optional<Prefetch> pending;
+    return pending;
+}
+
+} // namespace
+
+void TPicture::Prefetch(const std::string& fileName)
+{
+    PendingPrefetch() = {fileName, std::async(std::launch::async, ReadBitmapFile, fileName)};
+}
+
+void TPicture::LoadFromFile(const std::string& fileName)
+{
+    QByteArray bytes;
+    std::optional<::Prefetch>& pending = PendingPrefetch();
+    if (pending && pending->fileName == fileName) {
+        std::future<QByteArray> prefetched = std::move(pending->bytes);
+        pending.reset();
+        bytes = prefetched.get(); // or its error, now, where the load was asked for
+    } else {
+        bytes = ReadBitmapFile(fileName);
+    }
+    undecoded = std::move(bytes);
+    image = QImage();
     if (OnChange)
         OnChange();
+}
+
+const QImage& TPicture::Image() const
+{
+    if (!undecoded.isEmpty()) {
+        image = BitmapDecoder::Decode(undecoded);
+        undecoded.clear();
+    }
+    return image;
 }

@@ -26,7 +26,7 @@ XSession::XSession()
         return;
     server.setProgram(xvfb);
     server.setArguments(
-        {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+        {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp", "-noreset"});
     server.setProcessChannelMode(QProcess::SeparateChannels);
     server.start();
     if (!server.waitForStarted(5000))
@@ -140,14 +140,15 @@ void XSession::Click(const Window& window, const QPoint& at) const
     XSync(display, False);
 }
 
-QImage XSession::Grab(const Window& window) const
+QImage XSession::Grab(const Window& window, const QRect& part) const
 {
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), window.geometry.x(),
-                             window.geometry.y(), unsigned(window.geometry.width()),
-                             unsigned(window.geometry.height()), AllPlanes, ZPixmap);
+    const QRect area =
+        part.isValid() ? part.translated(window.geometry.topLeft()) : window.geometry;
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(),
+                             unsigned(area.width()), unsigned(area.height()), AllPlanes, ZPixmap);
     if (!shot)
         return {};
-    QImage image(window.geometry.size(), QImage::Format_RGB32);
+    QImage image(area.size(), QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, 0xFF000000u | quint32(XGetPixel(shot, x, y)));

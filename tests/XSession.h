@@ -32,8 +32,8 @@ public:
     bool WaitUntilGone(const Window& window, int timeoutMs = 10000) const;
 
     void Click(const Window& window, const QPoint& at) const;
-    // The window's contents as they are on the screen.
-    QImage Grab(const Window& window) const;
+    // The window's contents as they are on the screen, all of them or a part.
+    QImage Grab(const Window& window, const QRect& part = {}) const;
     // What the window manager's close box does.
     void Close(const Window& window) const;
     unsigned long TransientFor(const Window& window) const;
