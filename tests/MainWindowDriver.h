@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pixels.h"
 #include "Typing.h"
 #include "platform/TApplication.h"
 #include "platform/TButton.h"
@@ -42,14 +43,15 @@ inline void Answer(TForm1* form, const QString& text)
 }
 
 // The box as it appears on screen.
-inline QImage Shown(TImage* box)
+inline QImage Shown(QWidget* box)
 {
-    return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return Pixels::Grab(box);
 }
 
-inline QImage Expected(const QImage& picture, const QSize& boxSize)
+// What a box or window shows of a picture drawn into it.
+inline QImage Expected(const QImage& picture, const QWidget* box)
 {
-    return picture.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), boxSize));
+    return Pixels::Cut(picture, box->size());
 }
 
 inline QStringList VisibleLabels(TForm1* form)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/Pixels.h"
 #include "tests/XSession.h"
 #include "trainer/HandCategories.h"
 
@@ -81,8 +82,7 @@ public:
 
     static bool Matches(const QImage& screen, const QRect& box, const QImage& picture)
     {
-        return screen.copy(box) ==
-               picture.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(), box.size()));
+        return screen.copy(box) == Pixels::Cut(picture, box.size());
     }
 
 private:

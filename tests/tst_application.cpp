@@ -40,6 +40,17 @@ class ApplicationTest : public QObject
 {
     Q_OBJECT
 
+    // A main window and one it owns, as the program makes them.
+    static std::pair<PlainForm*, PlainForm*> CreateTwoForms()
+    {
+        Application->MainFormOnTaskBar = true;
+        PlainForm* main = nullptr;
+        PlainForm* owned = nullptr;
+        Application->CreateForm(main);
+        Application->CreateForm(owned);
+        return {main, owned};
+    }
+
 private slots:
     void cleanup()
     {
@@ -49,11 +60,7 @@ private slots:
 
     void firstFormIsTheMainFormAndOwnsTheLaterOnes()
     {
-        Application->MainFormOnTaskBar = true;
-        PlainForm* first = nullptr;
-        PlainForm* second = nullptr;
-        Application->CreateForm(first);
-        Application->CreateForm(second);
+        const auto [first, second] = CreateTwoForms();
         QCOMPARE(Application->MainForm(), first);
         QVERIFY(first->isWindow() && second->isWindow());
         QCOMPARE(first->parentWidget(), nullptr);
@@ -75,11 +82,7 @@ private slots:
 
     void closingTheMainFormEndsRunEvenWithAnotherWindowOpen()
     {
-        Application->MainFormOnTaskBar = true;
-        PlainForm* main = nullptr;
-        PlainForm* other = nullptr;
-        Application->CreateForm(main);
-        Application->CreateForm(other);
+        const auto [main, other] = CreateTwoForms();
         const QPointer<QWidget> mainAlive(main), otherAlive(other);
         bool mainShownInLoop = false;
         QTimer::singleShot(0, other, [&] {

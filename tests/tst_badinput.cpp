@@ -1,4 +1,5 @@
 #include "ErrorBoxCapture.h"
+#include "ErrorTexts.h"
 #include "FixtureCards.h"
 #include "GuiTestMain.h"
 #include "MainWindowDriver.h"
@@ -21,13 +22,15 @@ enum class Breakage
     WrongCase
 };
 
-// Where a broken picture shows: at start-up, on "Nächste", or on "Lösung anzeigen".
+// Where a broken picture shows: at start-up, on "Nächste", on "Lösung anzeigen" after a wrong
+// answer, or on "Eingabe überprüfen" with the right one.
 enum class Role
 {
     Chart,
     Background,
     Hand,
-    Explanation
+    Explanation,
+    ExplanationOfRightAnswer
 };
 
 } // namespace
@@ -41,10 +44,7 @@ class BadInputTest : public QObject
 
     static QString Text(Breakage breakage, const QString& absolute)
     {
-        const auto open = [&](int error) {
-            return QString("Datei %1 kann nicht geöffnet werden. %2.")
-                .arg(absolute, QString::fromLocal8Bit(strerror(error)));
-        };
+        const auto open = [&](int error) { return ErrorTexts::OpenErrorBox(absolute, error); };
         switch (breakage) {
         case Breakage::Missing:
         case Breakage::WrongCase:
@@ -97,10 +97,13 @@ class BadInputTest : public QObject
         cards.Replace(path, cards.Image(path));
     }
 
-    // Draws until the category comes up (or a box interrupts the draw it fails on).
-    static bool DrawCategory(int category)
+    // Draws until the category comes up (or a box interrupts the draw it fails on); the hand
+    // box as it was before that last draw.
+    static bool DrawCategory(int category, QImage* handBefore = nullptr)
     {
         for (int i = 0; i < 1000; ++i) {
+            if (handBefore)
+                *handBefore = Shown(Form1->Image1);
             Click(Form1->Button1);
             if (Form1->CurrentExercise().CurrentCategory() == category)
                 return true;
@@ -122,6 +125,8 @@ private slots:
             QTest::addRow("hand %d missing", n) << Role::Hand << n << Breakage::Missing;
             QTest::addRow("explanation %d missing", n)
                 << Role::Explanation << n << Breakage::Missing;
+            QTest::addRow("explanation %d missing, right answer", n)
+                << Role::ExplanationOfRightAnswer << n << Breakage::Missing;
         }
         const std::pair<Breakage, const char*> kinds[] = {
             {Breakage::ZeroBytes, "zero bytes"},
@@ -147,18 +152,32 @@ private slots:
                                  : role == Role::Background ? BackgroundPicture
                                  : role == Role::Hand       ? row->handPicture
                                                             : row->explanationPicture;
-        Break(cards, path, breakage);
         ErrorBoxCapture boxes;
-        StartWindows();
-        if (role == Role::Background)
+        int drawnBefore = 0;
+        QImage handBefore;
+        if (role == Role::Chart) {
+            Break(cards, path, breakage);
+            StartWindows();
+        } else if (role == Role::Background) {
+            StartWindows(); // a first hand, before the background breaks
             Click(Form1->Button1);
-        else if (role == Role::Hand)
-            QVERIFY(DrawCategory(category));
-        else if (role == Role::Explanation) {
-            QVERIFY(DrawCategory(category));
-            Click(Form1->Button4);
+            drawnBefore = Form1->CurrentExercise().CurrentCategory();
+            Break(cards, path, breakage);
+            Click(Form1->Button1);
+        } else {
+            Break(cards, path, breakage);
+            StartWindows();
+            QVERIFY(DrawCategory(category, &handBefore));
+            if (role != Role::Hand) {
+                Answer(Form1,
+                       role == Role::Explanation ? "nein" : QString::fromStdString(row->answer));
+                Click(Form1->Button2);
+            }
+            if (role == Role::Explanation)
+                Click(Form1->Button4);
         }
         QCOMPARE(boxes.texts, QStringList{Text(breakage, cards.Absolute(path))});
+        QCOMPARE(boxes.captions, QStringList{Application->Title()});
 
         // What stays: the draw before the failing step, the pictures loaded before it.
         switch (role) {
@@ -167,16 +186,24 @@ private slots:
             QVERIFY(Form2->isVisible() && Form2->Image1->Picture.Empty());
             break;
         case Role::Background:
-            QCOMPARE(Form1->CurrentExercise().CurrentCategory(), 0);
+            QCOMPARE(Form1->CurrentExercise().CurrentCategory(), drawnBefore); // no new draw
             QVERIFY(VisibleLabels(Form1).isEmpty());
+            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
             break;
         case Role::Hand:
             QCOMPARE(Form1->CurrentExercise().CurrentCategory(), category);
-            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), {647, 73}));
+            QCOMPARE(Shown(Form1->Image1), handBefore);
+            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
             break;
         case Role::Explanation:
-            QCOMPARE(Shown(Form1->Image1), Expected(cards.Image(row->handPicture), {281, 73}));
-            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), {647, 73}));
+            QCOMPARE(VisibleLabels(Form1), QStringList{"Label2"}); // "Falsch" stays
+            QCOMPARE(Shown(Form1->Image1), Expected(cards.Image(row->handPicture), Form1->Image1));
+            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
+            break;
+        case Role::ExplanationOfRightAnswer:
+            // The high card loads its explanation before the verdict, the others after it.
+            QCOMPARE(VisibleLabels(Form1), category == 1 ? QStringList{} : QStringList{"Label1"});
+            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
             break;
         }
 
@@ -191,7 +218,8 @@ private slots:
         Click(Form1->Button4);
         Click(Form1->Button3);
         QCOMPARE(VisibleLabels(Form1), QStringList{"Label1"});
-        QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(drawn->explanationPicture), {647, 73}));
+        QCOMPARE(Shown(Form1->Image2),
+                 Expected(cards.Image(drawn->explanationPicture), Form1->Image2));
         QVERIFY(boxes.texts.isEmpty());
     }
 
@@ -209,15 +237,17 @@ private slots:
             Click(Form1->Button3);
         }
         QDir::setCurrent(previous);
-        const QString missing = "Datei %1/cards/%2 kann nicht geöffnet werden. %3.";
-        const QString reason = QString::fromLocal8Bit(strerror(ENOENT));
-        const QString root = QFileInfo(empty.path()).absoluteFilePath();
-        QStringList expected{missing.arg(root, "AllCards.bmp", reason)};
+        const QDir root(QFileInfo(empty.path()).absoluteFilePath());
+        const auto missing = [&](const std::string& path) {
+            return ErrorTexts::OpenErrorBox(root.filePath(QString::fromStdString(path)), ENOENT);
+        };
+        QStringList expected{missing(ChartPicture)};
         for (int i = 0; i < 3; ++i)
-            expected << missing.arg(root, "background.bmp", reason);
+            expected << missing(BackgroundPicture);
         QCOMPARE(boxes.texts, expected);
         QCOMPARE(Form1->CurrentExercise().CurrentCategory(), 0);
         QVERIFY(VisibleLabels(Form1).isEmpty());
+        QVERIFY(Form1->Image1->Picture.Empty() && Form1->Image2->Picture.Empty());
     }
 
     void strangeAnswers_data()

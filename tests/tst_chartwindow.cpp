@@ -1,4 +1,5 @@
 #include "ErrorBoxCapture.h"
+#include "ErrorTexts.h"
 #include "FixtureCards.h"
 #include "GuiTestMain.h"
 #include "MainWindowDriver.h"
@@ -31,28 +32,16 @@ class ChartWindowTest : public QObject
         return n;
     }
 
-    // The client area as the learner sees it.
-    static QImage Seen() { return Form2->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
 private slots:
     void cleanup() { DestroyWindows(); }
 
-    void windowProperties()
+    void chartIsHiddenAndOwnedByTheMainWindow()
     {
         FixtureCards cards;
         StartWindows();
-        QCOMPARE(Form2->windowTitle(), QString("Alle Karten"));
-        QCOMPARE(Form2->size(), QSize(796, 753));
-        QCOMPARE(Form2->pos(), QPoint(0, 0));
-        QCOMPARE(Form2->font().family(), QString("Tahoma"));
-        QCOMPARE(Form2->font().pixelSize(), 11);
-        QCOMPARE(Form2->palette().color(QPalette::Window),
-                 Form2->palette().color(QPalette::Button));
         QCOMPARE(Form2->Image1->geometry(), QRect(0, 0, 801, 758));
-        QVERIFY(Form2->isWindow());
         QCOMPARE(Form2->parentWidget(), Form1); // owned by the main window, above it
         QVERIFY(!Form2->isVisible());
-        QVERIFY(Form2->windowFlags() & Qt::WindowMaximizeButtonHint);
     }
 
     void buttonShowsTheChartCutByTheClientArea()
@@ -65,10 +54,10 @@ private slots:
         QVERIFY(Form2->isVisible());
         QVERIFY(!Form2->isModal());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        const QImage seen = Seen();
+        const QImage seen = Shown(Form2);
         QCOMPARE(seen.size(), QSize(796, 753));
-        QCOMPARE(seen, Expected(chart, {796, 753}));
-        QCOMPARE(Shown(Form2->Image1), Expected(chart, {801, 758})); // all of it, in the box
+        QCOMPARE(seen, Expected(chart, Form2));
+        QCOMPARE(Shown(Form2->Image1), Expected(chart, Form2->Image1)); // all of it, in the box
     }
 
     void twoClicksShowOneWindow()
@@ -105,7 +94,7 @@ private slots:
         QVERIFY(Form1->isVisible()); // closing the chart ends nothing
         Click(Form1->Button3);
         QVERIFY(Form2->isVisible());
-        QCOMPARE(Seen(), Expected(original, {796, 753}));
+        QCOMPARE(Shown(Form2), Expected(original, Form2));
         QVERIFY(boxes.texts.isEmpty());
     }
 
@@ -118,9 +107,8 @@ private slots:
         Application->MainFormOnTaskBar = true;
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
-        QCOMPARE(boxes.texts, QStringList{QString("Datei %1 kann nicht geöffnet werden. %2.")
-                                              .arg(cards.Absolute(ChartPicture),
-                                                   QString::fromLocal8Bit(strerror(ENOENT)))});
+        QCOMPARE(boxes.texts,
+                 QStringList{ErrorTexts::OpenErrorBox(cards.Absolute(ChartPicture), ENOENT)});
         QCOMPARE(mainShownAtBox, QList<bool>{false}); // before the main window appears
         Form1->Show();
         Click(Form1->Button3);
@@ -128,7 +116,7 @@ private slots:
         QVERIFY(Form2->isVisible());
         QVERIFY(Form2->Image1->Picture.Empty());
         const QColor face = Form2->palette().color(QPalette::Window);
-        QCOMPARE(Seen().pixelColor(400, 400), face);
+        QCOMPARE(Shown(Form2).pixelColor(400, 400), face);
         QCOMPARE(boxes.texts.size(), 1); // no second attempt
     }
 
@@ -147,10 +135,10 @@ private slots:
             QCOMPARE(VisibleLabels(Form1), QStringList{"Label1"});
             Click(Form1->Button4);
             QCOMPARE(Shown(Form1->Image2),
-                     Expected(cards.Image(row->explanationPicture), {647, 73}));
+                     Expected(cards.Image(row->explanationPicture), Form1->Image2));
         }
         QVERIFY(Form2->isVisible());
-        QCOMPARE(Seen(), Expected(cards.Image(ChartPicture), {796, 753}));
+        QCOMPARE(Shown(Form2), Expected(cards.Image(ChartPicture), Form2));
         QVERIFY(boxes.texts.isEmpty());
     }
 };

@@ -1,6 +1,7 @@
 #include "BitmapFixture.h"
 #include "ErrorBoxCapture.h"
 #include "GuiTestMain.h"
+#include "Pixels.h"
 #include "Typing.h"
 #include "platform/Exception.h"
 #include "platform/TButton.h"
@@ -55,7 +56,7 @@ private slots:
         box.setGeometry(5, 5, 40, 20);
         box.Picture.LoadFromFile(path.toStdString());
         // Compared in screen pixels: a scaled-up screen makes the box larger, not the picture.
-        const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = Pixels::Grab(&box);
         const int ratio = qRound(box.devicePixelRatioF());
         QCOMPARE(shown.size(), QSize(40, 20) * ratio);
         for (int y = 0; y < shown.height(); ++y)
@@ -73,7 +74,7 @@ private slots:
         auto window = Window();
         TImage box(window.get());
         box.resize(12, 7);
-        const QImage shown = box.grab().toImage();
+        const QImage shown = Pixels::Grab(&box);
         QCOMPARE(shown.pixelColor(0, 0), windowColour);
         QCOMPARE(shown.pixelColor(11, 6), windowColour);
     }

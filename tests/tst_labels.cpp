@@ -30,7 +30,7 @@ private slots:
         label->show();
         const qreal ratio = label->devicePixelRatioF();
         const QColor face = Form1->palette().color(QPalette::Window);
-        const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = Pixels::Grab(label);
 
         // The same text, drawn with room to spare all round.
         const int margin = 4; // whole screen pixels at every ratio tested

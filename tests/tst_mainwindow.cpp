@@ -31,22 +31,33 @@ private slots:
         ScreenMetrics::ClearOverride();
     }
 
+    void windowProperties_data()
+    {
+        QTest::addColumn<bool>("chart");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("main window") << false << "Blattkunde" << QSize(1025, 342);
+        QTest::newRow("chart window") << true << "Alle Karten" << QSize(796, 753);
+    }
     void windowProperties()
     {
+        QFETCH(bool, chart);
+        QFETCH(QString, title);
+        QFETCH(QSize, size);
         FixtureCards cards;
         StartWindows();
-        QCOMPARE(Form1->windowTitle(), QString("Blattkunde"));
-        QCOMPARE(Form1->size(), QSize(1025, 342));
-        QCOMPARE(Form1->pos(), QPoint(0, 0));
-        QCOMPARE(Form1->font().family(), QString("Tahoma"));
-        QCOMPARE(Form1->font().pixelSize(), 11);
-        QCOMPARE(QFontMetrics(Form1->font()).height(), 13); // the stand-in keeps the design
-        QCOMPARE(Form1->palette().color(QPalette::Window),
-                 Form1->palette().color(QPalette::Button));
-        QVERIFY(Form1->isWindow());
-        QCOMPARE(Form1->layout(), nullptr); // nothing moves when the window is resized
-        QVERIFY(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
-        QVERIFY(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
+        TForm* form = chart ? static_cast<TForm*>(Form2) : Form1;
+        QCOMPARE(form->windowTitle(), title);
+        QCOMPARE(form->size(), size);
+        QCOMPARE(form->pos(), QPoint(0, 0));
+        QCOMPARE(form->font().family(), QString("Tahoma"));
+        QCOMPARE(form->font().pixelSize(), 11);
+        QCOMPARE(QFontMetrics(form->font()).height(), 13); // the stand-in keeps the design
+        QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
+        QVERIFY(form->isWindow());
+        QCOMPARE(form->layout(), nullptr); // nothing moves when the window is resized
+        QVERIFY(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
     void controls_data()
@@ -266,25 +277,25 @@ private slots:
             QVERIFY(category >= 1 && category <= 10);
             const HandCategory& row = *FindHandCategory(category);
             QVERIFY(VisibleLabels(Form1).isEmpty());
-            QCOMPARE(Shown(Form1->Image1), Expected(cards.Image(row.handPicture), {281, 73}));
-            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), {647, 73}));
+            QCOMPARE(Shown(Form1->Image1), Expected(cards.Image(row.handPicture), Form1->Image1));
+            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
 
             Answer(Form1, QString::fromStdString(row.answer) + " ");
             Click(Form1->Button2);
             QCOMPARE(VisibleLabels(Form1), QStringList{"Label2"});
-            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), {647, 73}));
+            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
 
             Click(Form1->Button4);
             QCOMPARE(VisibleLabels(Form1), QStringList{"Label2"}); // "Falsch" stays
             QCOMPARE(Shown(Form1->Image2),
-                     Expected(cards.Image(row.explanationPicture), {647, 73}));
-            QCOMPARE(Shown(Form1->Image1), Expected(cards.Image(row.handPicture), {281, 73}));
+                     Expected(cards.Image(row.explanationPicture), Form1->Image2));
+            QCOMPARE(Shown(Form1->Image1), Expected(cards.Image(row.handPicture), Form1->Image1));
 
             Answer(Form1, QString::fromStdString(row.answer));
             Click(Form1->Button2);
             QCOMPARE(VisibleLabels(Form1), QStringList{"Label1"});
             QCOMPARE(Shown(Form1->Image2),
-                     Expected(cards.Image(row.explanationPicture), {647, 73}));
+                     Expected(cards.Image(row.explanationPicture), Form1->Image2));
             Click(Form1->Button2);
             QCOMPARE(VisibleLabels(Form1), QStringList{"Label1"});
         }
@@ -308,101 +319,9 @@ private slots:
              std::initializer_list<QWidget*>{Form1->Image1, Form1->Image2, Form1->Label3})
             QTest::mouseClick(passive, Qt::LeftButton);
         QVERIFY(VisibleLabels(Form1).isEmpty());
-        QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), {647, 73}));
+        QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
         QCOMPARE(Form1->CurrentExercise().CurrentCategory(), row->number);
         QVERIFY(boxes.texts.isEmpty());
-    }
-
-    void loadErrors_data()
-    {
-        QTest::addColumn<int>("present");
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QStringList>("missing"); // pictures named in the boxes, in order
-        QTest::addColumn<QStringList>("labels");
-        using F = FixtureCards;
-        QTest::newRow("no cards folder at all")
-            << 0 << QStringList{"next", "next", "check", "solution"}
-            << QStringList{"AllCards.bmp", "background.bmp", "background.bmp"} << QStringList{};
-        QTest::newRow("hand pictures missing")
-            << int(F::Background | F::Chart) << QStringList{"next"} << QStringList{"hand"}
-            << QStringList{};
-        QTest::newRow("explanation missing, right answer")
-            << int(F::Background | F::Hands | F::Chart) << QStringList{"next", "right"}
-            << QStringList{"explanation"} << QStringList{"richtig unless high card"};
-        QTest::newRow("explanation missing, solution")
-            << int(F::Background | F::Hands | F::Chart) << QStringList{"next", "wrong", "solution"}
-            << QStringList{"explanation"} << QStringList{"Label2"};
-    }
-    void loadErrors()
-    {
-        QFETCH(int, present);
-        QFETCH(QStringList, steps);
-        QFETCH(QStringList, missing);
-        QFETCH(QStringList, labels);
-        FixtureCards cards(present);
-        if (present == 0)
-            QVERIFY(QDir("cards").removeRecursively());
-        ErrorBoxCapture boxes;
-        StartWindows();
-        for (const QString& step : steps) {
-            if (step == "next")
-                Click(Form1->Button1);
-            else if (step == "solution")
-                Click(Form1->Button4);
-            else {
-                const HandCategory* row =
-                    FindHandCategory(Form1->CurrentExercise().CurrentCategory());
-                Answer(Form1,
-                       step == "right" && row ? QString::fromStdString(row->answer) : "nein");
-                Click(Form1->Button2);
-            }
-        }
-        const HandCategory* row = FindHandCategory(Form1->CurrentExercise().CurrentCategory());
-        QStringList expected;
-        for (const QString& picture : missing) {
-            std::string path = picture == "hand"          ? row->handPicture
-                               : picture == "explanation" ? row->explanationPicture
-                                                          : PicturePath(picture.toStdString());
-            expected << QString("Datei %1 kann nicht geöffnet werden. %2.")
-                            .arg(cards.Absolute(path), QString::fromLocal8Bit(strerror(ENOENT)));
-        }
-        QCOMPARE(boxes.texts, expected);
-        for (const QString& caption : boxes.captions)
-            QCOMPARE(caption, QString("tst_mainwindow"));
-        if (labels == QStringList{"richtig unless high card"})
-            labels = row->number == 1 ? QStringList{} : QStringList{"Label1"};
-        QCOMPARE(VisibleLabels(Form1), labels);
-        if (present == 0) {
-            QCOMPARE(Form1->CurrentExercise().CurrentCategory(), 0); // nothing was drawn
-            QVERIFY(Form1->Image1->Picture.Empty() && Form1->Image2->Picture.Empty());
-        }
-        if (missing == QStringList{"hand"}) {
-            QVERIFY(row); // the number was drawn, the picture stays as it was
-            QVERIFY(Form1->Image1->Picture.Empty());
-        }
-    }
-
-    void badBitmapInTheBackground_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        const QByteArray full = BitmapFixture::Encode(BitmapFixture::Picture({647, 73}, Qt::blue));
-        QTest::newRow("truncated") << full.left(full.size() / 2);
-        QTest::newRow("zero bytes") << QByteArray();
-        QTest::newRow("not a bitmap") << QByteArray("GIF89a, certainly not a bitmap");
-    }
-    void badBitmapInTheBackground()
-    {
-        QFETCH(QByteArray, bytes);
-        FixtureCards cards;
-        ErrorBoxCapture boxes;
-        StartWindows();
-        Click(Form1->Button1);
-        const int first = Form1->CurrentExercise().CurrentCategory();
-        cards.Write(BackgroundPicture, bytes);
-        Click(Form1->Button1);
-        QCOMPARE(boxes.texts, QStringList{"Bitmap ist ungültig."});
-        QCOMPARE(Form1->CurrentExercise().CurrentCategory(), first); // no draw
-        QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), {647, 73}));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "BitmapBytes.h"
 #include "BitmapFixture.h"
+#include "ErrorTexts.h"
 #include "platform/Exception.h"
 #include "platform/TPicture.h"
 
@@ -257,35 +258,29 @@ private slots:
     void fileThatCannotBeOpened_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "missing.bmp" << QString::fromLocal8Bit(std::strerror(ENOENT));
-        QTest::newRow("folder in its place")
-            << "folder.bmp" << QString::fromLocal8Bit(std::strerror(EISDIR));
-        QTest::newRow("inside a missing folder")
-            << "nowhere/x.bmp" << QString::fromLocal8Bit(std::strerror(ENOENT));
-        QTest::newRow("wrong case") << "GOOD.bmp" << QString::fromLocal8Bit(std::strerror(ENOENT));
+        QTest::addColumn<int>("error"); // whose description the message gives
+        QTest::newRow("missing") << "missing.bmp" << ENOENT;
+        QTest::newRow("folder in its place") << "folder.bmp" << EISDIR;
+        QTest::newRow("inside a missing folder") << "nowhere/x.bmp" << ENOENT;
+        QTest::newRow("wrong case") << "GOOD.bmp" << ENOENT;
         // Refused at once, never waited on.
-        QTest::newRow("named pipe")
-            << "pipe.bmp" << QString::fromLocal8Bit(std::strerror(EOPNOTSUPP));
-        QTest::newRow("device") << "device.bmp"
-                                << QString::fromLocal8Bit(std::strerror(EOPNOTSUPP));
-        QTest::newRow("socket") << "socket.bmp" << QString::fromLocal8Bit(std::strerror(ENXIO));
+        QTest::newRow("named pipe") << "pipe.bmp" << EOPNOTSUPP;
+        QTest::newRow("device") << "device.bmp" << EOPNOTSUPP;
+        QTest::newRow("socket") << "socket.bmp" << ENXIO;
     }
     void fileThatCannotBeOpened()
     {
         QFETCH(QString, name);
-        QFETCH(QString, reason);
+        QFETCH(int, error);
         TPicture picture;
         LoadGood(picture);
         try {
             picture.LoadFromFile(Std(Path(name)));
             QFAIL("no error");
-        } catch (const EFOpenError& error) {
+        } catch (const EFOpenError& failure) {
             // The system's text comes without its closing dot; the error box adds one.
-            while (reason.endsWith('.'))
-                reason.chop(1);
-            QCOMPARE(error.Message(), QString("Datei %1 kann nicht geöffnet werden. %2")
-                                          .arg(QFileInfo(Path(name)).absoluteFilePath(), reason));
+            QCOMPARE(failure.Message(),
+                     ErrorTexts::OpenError(QFileInfo(Path(name)).absoluteFilePath(), error));
         }
         QCOMPARE(picture.Image().convertToFormat(QImage::Format_RGB32), good);
     }
