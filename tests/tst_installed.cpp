@@ -16,6 +16,9 @@ class InstalledTest : public QObject
 
     QString Root() const { return staging.filePath("usr"); }
 
+    // A maintainer with an address a reviewer accepts, as a distribution would set one.
+    const QString SampleMaintainer = QStringLiteral("Anna Beispiel <anna@blattkunde.example.org>");
+
     static int
     Run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
@@ -109,33 +112,56 @@ private slots:
     {
         QTemporaryDir output;
         QCOMPARE(Run("cpack",
-                     {"-G", "DEB", "--config", build + "/CPackConfig.cmake", "-B", output.path()}),
+                     {"-G", "DEB", "--config", build + "/CPackConfig.cmake", "-B", output.path(),
+                      "-D", "CPACK_DEBIAN_PACKAGE_MAINTAINER=" + SampleMaintainer}),
                  0);
         const QStringList packages = QDir(output.path()).entryList({"blattkunde_*.deb"});
         QCOMPARE(packages.size(), 1);
+        // The debug information goes into a package of its own.
+        QCOMPARE(QDir(output.path()).entryList({"blattkunde-dbgsym_*.ddeb"}).size(), 1);
         const QString deb = QDir(output.path()).filePath(packages.first());
-        QByteArray contents, depends;
+        QByteArray contents, fields;
         QCOMPARE(Run("dpkg-deb", {"--contents", deb}, &contents), 0);
-        for (const char* path : {"./usr/lib/blattkunde/Blattkunde", "./usr/bin/blattkunde",
-                                 "./usr/share/icons/hicolor/32x32/apps/blattkunde.png",
-                                 "./usr/share/applications/de.blattkunde.Blattkunde.desktop",
-                                 "./usr/share/metainfo/de.blattkunde.Blattkunde.metainfo.xml"})
+        for (const char* path :
+             {"./usr/lib/blattkunde/Blattkunde", "./usr/bin/blattkunde",
+              "./usr/share/icons/hicolor/32x32/apps/blattkunde.png",
+              "./usr/share/applications/de.blattkunde.Blattkunde.desktop",
+              "./usr/share/metainfo/de.blattkunde.Blattkunde.metainfo.xml",
+              "./usr/share/doc/blattkunde/copyright", "./usr/share/doc/blattkunde/changelog.gz",
+              "./usr/share/man/man1/blattkunde.1.gz"})
             QVERIFY2(contents.contains(path), path);
         QCOMPARE(contents.count("./usr/share/blattkunde/cards/"),
                  qsizetype(1 + 22)); // folder + files
-        QCOMPARE(Run("dpkg-deb", {"--field", deb, "Package", "Version", "Depends"}, &depends), 0);
-        QVERIFY(depends.contains("Package: blattkunde"));
-        QVERIFY(depends.contains("Version: " BLATTKUNDE_VERSION));
+        QCOMPARE(Run("dpkg-deb",
+                     {"--field", deb, "Package", "Version", "Section", "Maintainer", "Depends",
+                      "Installed-Size", "Description"},
+                     &fields),
+                 0);
+        QVERIFY(fields.contains("Package: blattkunde"));
+        QVERIFY(fields.contains("Version: " BLATTKUNDE_VERSION));
+        QVERIFY(fields.contains("Section: education"));
+        QVERIFY(fields.contains("Maintainer: " + SampleMaintainer.toUtf8()));
         for (const char* dependency :
              {"libqt6widgets6", "fonts-dejavu-extra", "fonts-liberation2", "qt6-translations-l10n"})
-            QVERIFY2(depends.contains(dependency), dependency);
+            QVERIFY2(fields.contains(dependency), dependency);
+        QVERIFY(!fields.contains("fonts-liberation,")); // the first version of the faces: unused
+        QVERIFY2(fields.contains("\n .\n"), "no extended description"); // its paragraphs
 
-        // The packaged entry points at the packaged data folder.
+        // The packaged entry points at the packaged data folder; the program is stripped.
         QCOMPARE(Run("dpkg-deb", {"-x", deb, output.filePath("root")}), 0);
         QFile entry(
             output.filePath("root/usr/share/applications/de.blattkunde.Blattkunde.desktop"));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QVERIFY(entry.readAll().contains("Path=/usr/share/blattkunde\n"));
+        QByteArray kind;
+        QCOMPARE(Run("file", {output.filePath("root/usr/lib/blattkunde/Blattkunde")}, &kind), 0);
+        QVERIFY2(kind.contains(", stripped"), kind.constData());
+
+        // What a Debian reviewer runs first: no error, no warning.
+        QByteArray review;
+        const int verdict = Run("lintian", {"--fail-on", "error,warning", deb}, &review);
+        QVERIFY2(verdict == 0, review.constData());
+        QVERIFY2(!review.contains("E: ") && !review.contains("W: "), review.constData());
     }
 };
 
