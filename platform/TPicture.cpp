@@ -3,6 +3,7 @@
 #include "platform/BitmapDecoder.h"
 #include "platform/BitmapValidator.h"
 #include "platform/Exception.h"
+#include "platform/FileBuffer.h"
 #include "platform/PlatformTexts.h"
 #include "platform/Windows1252.h"
 
@@ -11,8 +12,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <future>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,7 +41,7 @@ public:
 
 // Reads the whole file, which must be a regular one (or a link to one). Opened without
 // blocking, so that a pipe or a device in the picture's place is refused, not waited on.
-QByteArray ReadWholeFile(const QString& path, qint64 limit)
+std::shared_ptr<FileBuffer> ReadWholeFile(const QString& path, qint64 limit)
 {
     const QByteArray native = QFile::encodeName(path);
     const Descriptor file(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -59,10 +58,10 @@ QByteArray ReadWholeFile(const QString& path, qint64 limit)
     if (status.st_size > limit)
         throw EInvalidGraphic(PlatformTexts::InvalidBitmap());
 
-    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+    auto bytes = std::make_shared<FileBuffer>(qsizetype(status.st_size));
     qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(file.fd, bytes.data() + got, size_t(bytes.size() - got));
+    while (got < bytes->Size()) {
+        const ssize_t n = ::read(file.fd, bytes->Data() + got, size_t(bytes->Size() - got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -71,54 +70,28 @@ QByteArray ReadWholeFile(const QString& path, qint64 limit)
             break; // shrunk while we read: judge what is there
         got += n;
     }
-    bytes.truncate(got);
+    bytes->Truncate(got);
     return bytes;
 }
 
 // The whole of a file that holds a well-formed bitmap, or the error to report for it.
-QByteArray ReadBitmapFile(const std::string& fileName)
+std::shared_ptr<const FileBuffer> ReadBitmapFile(const std::string& fileName)
 {
     const QString path = Windows1252::Decode(fileName);
     const QString extension = QFileInfo(path).suffix();
     if (extension.compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0)
         throw EInvalidGraphic(PlatformTexts::UnknownPictureExtension(extension));
-    QByteArray bytes = ReadWholeFile(path, TPicture::MaximumFileBytes);
-    if (!BitmapValidator::IsWellFormed(bytes, TPicture::MaximumPixelBytes))
+    std::shared_ptr<FileBuffer> bytes = ReadWholeFile(path, TPicture::MaximumFileBytes);
+    if (!BitmapValidator::IsWellFormed(bytes->Bytes(), TPicture::MaximumPixelBytes))
         throw EInvalidGraphic(PlatformTexts::InvalidBitmap());
     return bytes;
 }
 
-struct Prefetch
-{
-    std::string fileName;
-    std::future<QByteArray> bytes;
-};
-
-std::optional<Prefetch>& PendingPrefetch()
-{
-    static std::optional<Prefetch> pending;
-    return pending;
-}
-
 } // namespace
-
-void TPicture::Prefetch(const std::string& fileName)
-{
-    PendingPrefetch() = {fileName, std::async(std::launch::async, ReadBitmapFile, fileName)};
-}
 
 void TPicture::LoadFromFile(const std::string& fileName)
 {
-    QByteArray bytes;
-    std::optional<::Prefetch>& pending = PendingPrefetch();
-    if (pending && pending->fileName == fileName) {
-        std::future<QByteArray> prefetched = std::move(pending->bytes);
-        pending.reset();
-        bytes = prefetched.get(); // or its error, now, where the load was asked for
-    } else {
-        bytes = ReadBitmapFile(fileName);
-    }
-    undecoded = std::move(bytes);
+    undecoded = ReadBitmapFile(fileName);
     image = QImage();
     if (OnChange)
         OnChange();
@@ -126,9 +99,9 @@ void TPicture::LoadFromFile(const std::string& fileName)
 
 const QImage& TPicture::Image() const
 {
-    if (!undecoded.isEmpty()) {
-        image = BitmapDecoder::Decode(undecoded);
-        undecoded.clear();
+    if (undecoded) {
+        image = BitmapDecoder::Decode(undecoded->Bytes());
+        undecoded.reset();
     }
     return image;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 
 #include <functional>
+#include <memory>
 #include <string>
+
+class FileBuffer;
 
 // Holds the picture last loaded successfully; a failed load leaves it as it was.
 class TPicture
@@ -13,15 +15,11 @@ public:
     // Throws EFOpenError when the file cannot be opened or is no regular file, and
     // EInvalidGraphic when its contents are not a well-formed bitmap of a sensible size.
     void LoadFromFile(const std::string& fileName);
-    // Starts reading and checking a file on another thread, for the next LoadFromFile of the
-    // same name: a large picture loaded at start-up is then read while the application starts.
-    // That load reports the file's errors as its own.
-    static void Prefetch(const std::string& fileName);
 
     // Decoded when first asked for, so that a picture read at start-up costs no decoding
     // until it is shown. The file was checked whole when it was read.
     const QImage& Image() const;
-    bool Empty() const { return image.isNull() && undecoded.isEmpty(); }
+    bool Empty() const { return image.isNull() && !undecoded; }
 
     std::function<void()> OnChange;
 
@@ -31,6 +29,6 @@ public:
     static constexpr qint64 MaximumFileBytes = MaximumPixelBytes + 64 * 1024;
 
 private:
-    mutable QByteArray undecoded;
+    mutable std::shared_ptr<const FileBuffer> undecoded;
     mutable QImage image;
 };

@@ -285,33 +285,6 @@ private slots:
         QCOMPARE(picture.Image().convertToFormat(QImage::Format_RGB32), good);
     }
 
-    void prefetchedFileIsLoadedOrReportedWhenAskedFor()
-    {
-        BitmapFixture::WriteBitmap(Path("early.bmp"), good);
-        TPicture::Prefetch(Std(Path("early.bmp")));
-        TPicture picture;
-        int changes = 0;
-        picture.OnChange = [&] { ++changes; };
-        picture.LoadFromFile(Std(Path("early.bmp")));
-        QCOMPARE(changes, 1);
-        QCOMPARE(picture.Image().convertToFormat(QImage::Format_RGB32), good);
-
-        // A missing file's error comes from the load, not from the prefetch.
-        TPicture::Prefetch(Std(Path("absent.bmp")));
-        QVERIFY_THROWS_EXCEPTION(EFOpenError, picture.LoadFromFile(Std(Path("absent.bmp"))));
-        QCOMPARE(picture.Image().convertToFormat(QImage::Format_RGB32), good);
-
-        // Another name is read on its own; the prefetch is used once at most.
-        const QImage other = BitmapFixture::Picture({9, 4}, Qt::blue);
-        BitmapFixture::WriteBitmap(Path("other.bmp"), other);
-        TPicture::Prefetch(Std(Path("early.bmp")));
-        picture.LoadFromFile(Std(Path("other.bmp")));
-        QCOMPARE(picture.Image().convertToFormat(QImage::Format_RGB32), other);
-        picture.LoadFromFile(Std(Path("early.bmp")));
-        QVERIFY(QFile::remove(Path("early.bmp")));
-        QVERIFY_THROWS_EXCEPTION(EFOpenError, picture.LoadFromFile(Std(Path("early.bmp"))));
-    }
-
     void linkToAPictureLoads()
     {
         BitmapFixture::WriteBitmap(Path("target.bmp"), good);
