@@ -66,6 +66,12 @@ void ScreenMetrics::ClearOverride()
 
 namespace FormScaling {
 
+void UseDesignPixelHeight(QWidget& widget)
+{
+    if (widget.font().pixelSize() <= 0)
+        SetPixelHeight(widget, PixelHeight(widget.font()));
+}
+
 int Scale(int value, int numerator, int denominator)
 {
     const long long product = static_cast<long long>(value) * numerator;

@@ -23,6 +23,9 @@ namespace FormScaling {
 constexpr int DesignPixelsPerInch = 96;
 constexpr int DesignTextHeight = 13;
 
+// The description's point size as a pixel height at the design density.
+void UseDesignPixelHeight(QWidget& widget);
+
 // Integer scaling rounded to nearest, halves away from zero.
 int Scale(int value, int numerator, int denominator);
 

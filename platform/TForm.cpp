@@ -49,6 +49,14 @@ void TForm::DoCreate()
     InvokeHandler(OnCreate, this);
 }
 
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The window font in pixels from the start, so that controls are created in it.
+    if (loading && event->type() == QEvent::FontChange)
+        FormScaling::UseDesignPixelHeight(*this);
+}
+
 void TForm::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);

@@ -27,6 +27,7 @@ protected:
     // Called by a form once its description has been built.
     void ApplyDesign();
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool loading = true;
