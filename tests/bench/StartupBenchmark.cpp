@@ -1,7 +1,8 @@
 // Start-up of the trainer against a bare Qt window, side by side on one private X server: from
 // starting the process to its main window's first painted pixels. Runs alternate, so that both
 // see the same machine; the medians and their ratio are printed.
-//     build/tests/bench/startup_benchmark [runs]   (from the repository root, beside cards/)
+//     build/tests/bench/startup_benchmark [RUNS [PROGRAM]]   (from the repository root, beside
+// cards/; PROGRAM, another build of the trainer, to compare it with the same yardstick)
 #include "tests/XSession.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,8 @@ int main(int argc, char* argv[])
         std::fputs("Xvfb could not be started\n", stderr);
         return 1;
     }
-    const QString trainer = QStringLiteral(BLATTKUNDE_PROGRAM);
+    const QString trainer =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(BLATTKUNDE_PROGRAM);
     const QString bare = QStringLiteral(BLATTKUNDE_BARE_WINDOW);
     TimeToFirstPaint(x, bare); // warm the caches for both
     TimeToFirstPaint(x, trainer);
