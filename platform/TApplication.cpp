@@ -5,7 +5,6 @@
 #include "platform/TForm.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>

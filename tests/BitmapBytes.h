@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
-#include <QtEndian>
 
 #include <array>
 
