@@ -3,8 +3,31 @@
 #include "platform/TForm.h"
 
 #include <QEvent>
+#include <QRawFont>
+#include <QtEndian>
 
 #include <cmath>
+
+namespace {
+
+// The face's whole line, ascender to descender as its own tables give them, at the font's pixel
+// size. The metrics a font engine reports are hinted and rounded, and that rounding differs
+// between FreeType versions.
+qreal FaceLineHeight(const QFont& font, const QWidget& widget)
+{
+    const QRawFont face = QRawFont::fromFont(font);
+    const QByteArray header = face.fontTable("hhea");
+    if (header.size() >= 8 && face.unitsPerEm() > 0) {
+        const qreal ascender = qFromBigEndian<qint16>(header.constData() + 4);
+        const qreal descender = qFromBigEndian<qint16>(header.constData() + 6);
+        return (ascender - descender) * face.pixelSize() / face.unitsPerEm();
+    }
+    // Faces without the table (bitmap fonts) have only the engine's figures.
+    const QFontMetricsF line(font, &widget);
+    return line.ascent() + line.descent();
+}
+
+} // namespace
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent)
 {
@@ -26,9 +49,8 @@ void TLabel::AdjustBounds()
 {
     // As tall as the face's whole line rounded up, and one blank row more: descenders then
     // keep clear of the edge at every scale, as on Windows, whose labels are this tall.
-    const QFontMetricsF line(font(), this);
     resize(fontMetrics().horizontalAdvance(text()),
-           int(std::ceil(line.ascent() + line.descent())) + 1);
+           int(std::ceil(FaceLineHeight(font(), *this))) + 1);
 }
 
 void TLabel::changeEvent(QEvent* event)

@@ -70,10 +70,7 @@ private slots:
 #endif
     }
 
-    void cleanup()
-    {
-        DestroyWindows();
-    }
+    void cleanup() { DestroyWindows(); }
 };
 
 BLATTKUNDE_GUI_TEST_MAIN(EnduranceTest)
