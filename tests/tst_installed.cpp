@@ -97,7 +97,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         for (const char* path :
-             {"usr/lib/blattkunde/Blattkunde", "usr/bin/blattkunde",
+             {"usr/libexec/blattkunde/Blattkunde", "usr/bin/blattkunde",
               "usr/share/blattkunde/cards/AllCards.bmp",
               "usr/share/blattkunde/cards/background.bmp",
               "usr/share/icons/hicolor/32x32/apps/blattkunde.png",
@@ -194,9 +194,9 @@ private slots:
 
         // The program is stripped; its debug information is in a package beside it.
         QByteArray kind;
-        QCOMPARE(Run("file", {InRoot("usr/lib/blattkunde/Blattkunde")}, &kind), 0);
+        QCOMPARE(Run("file", {InRoot("usr/libexec/blattkunde/Blattkunde")}, &kind), 0);
         QVERIFY2(kind.contains(", stripped"), kind.constData());
-        QCOMPARE(QFileInfo(package).dir().entryList({"blattkunde-dbgsym_*.ddeb"}).size(), 1);
+        QCOMPARE(QFileInfo(package).dir().entryList({"blattkunde-dbgsym_*.deb"}).size(), 1);
 
         // What a Debian reviewer runs first: no error, no warning.
         QByteArray review;
