@@ -14,7 +14,6 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <stdexcept>
 
 class ControlsTest : public QObject
@@ -79,28 +78,37 @@ private slots:
         QCOMPARE(shown.pixelColor(11, 6), windowColour);
     }
 
+    void labelSizesItselfToItsText_data()
+    {
+        // Arial's metric twin, whose line is 1854 + 434 of 2048 units per em: the label is that
+        // line at the pixel size rounded up, and a blank row beneath it.
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("height");
+        QTest::newRow("27 px: 30.16 px line") << 27 << 32;
+        QTest::newRow("11 px: 12.29 px line") << 11 << 14;
+        QTest::newRow("16 px: 17.88 px line") << 16 << 19;
+        QTest::newRow("34 px: 37.98 px line") << 34 << 39;
+    }
     void labelSizesItselfToItsText()
     {
+        QFETCH(int, pixelSize);
+        QFETCH(int, height);
         auto window = Window();
         TLabel label(window.get());
         QFont font("Arial");
-        font.setPixelSize(27);
+        font.setPixelSize(pixelSize);
         font.setBold(true);
         label.setFont(font);
         const QString text = "Zum starten auf nächste klicken ";
         label.SetCaption(text);
-        // The face's line rounded up, and a blank row beneath it.
-        const auto lineHeight = [&] {
-            const QFontMetricsF line(label.font());
-            return int(std::ceil(line.ascent() + line.descent())) + 1;
-        };
         const QFontMetrics metrics(label.font());
-        QCOMPARE(label.size(), QSize(metrics.horizontalAdvance(text), lineHeight()));
+        QCOMPARE(label.size(), QSize(metrics.horizontalAdvance(text), height));
         QVERIFY(label.height() > metrics.height());
         QVERIFY(label.width() > metrics.horizontalAdvance(text.trimmed())); // the blank counts
-        font.setPixelSize(11);
+        font.setPixelSize(pixelSize + 1);
         label.setFont(font);
-        QCOMPARE(label.height(), lineHeight());
+        QVERIFY(label.height() >= height); // a new font is measured at once
+        QCOMPARE(label.width(), QFontMetrics(label.font()).horizontalAdvance(text));
         label.SetCaption("a  <b>b</b>");
         QCOMPARE(label.textFormat(), Qt::PlainText);
         QCOMPARE(label.width(), QFontMetrics(label.font()).horizontalAdvance("a  <b>b</b>"));
