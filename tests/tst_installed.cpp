@@ -22,8 +22,8 @@ class InstalledTest : public QObject
     QString Root() const { return installed ? QStringLiteral("/") : staging.filePath("root"); }
     QString InRoot(const QString& path) const { return QDir(Root()).filePath(path); }
 
-    static int
-    Run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
+    static int Run(const QString& program, const QStringList& arguments,
+                   QByteArray* output = nullptr)
     {
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
@@ -142,8 +142,8 @@ private slots:
         const QString command = entry.value("Exec").toString();
         QVERIFY2(!command.isEmpty() && !command.contains(' '), qPrintable(command));
         QTemporaryDir elsewhere;
-        const QString program = installed ? QStandardPaths::findExecutable(command)
-                                          : InRoot("usr/bin/" + command);
+        const QString program =
+            installed ? QStandardPaths::findExecutable(command) : InRoot("usr/bin/" + command);
         QVERIFY2(!program.isEmpty(), "the entry's command is not on the PATH");
         const QString folder = installed ? entry.value("Path").toString() : elsewhere.path();
         XSession x;
@@ -184,8 +184,7 @@ private slots:
                                        ? qEnvironmentVariable("DEBEMAIL")
                                        : qEnvironmentVariable("DEBFULLNAME") + " <" +
                                              qEnvironmentVariable("DEBEMAIL") + ">";
-        QVERIFY2(fields.contains("Maintainer: " + maintainer.toUtf8() + "\n"),
-                 fields.constData());
+        QVERIFY2(fields.contains("Maintainer: " + maintainer.toUtf8() + "\n"), fields.constData());
         for (const char* dependency :
              {"libqt6widgets6", "fonts-dejavu-extra", "fonts-liberation2", "qt6-translations-l10n"})
             QVERIFY2(fields.contains(dependency), dependency);
