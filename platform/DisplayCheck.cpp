@@ -2,6 +2,7 @@
 
 #include "platform/PlatformTexts.h"
 
+#include <QGuiApplication>
 #include <QMessageLogger>
 #include <QStringList>
 
@@ -69,6 +70,14 @@ DisplayCheck::~DisplayCheck()
     }
 }
 
+void DisplayCheck::Started()
+{
+    if (!QGuiApplication::primaryScreen()) {
+        RestoreStandardError();
+        failure(FailureLine(title, command));
+    }
+}
+
 void DisplayCheck::RestoreStandardError()
 {
 #ifdef Q_OS_LINUX
@@ -88,6 +97,11 @@ void DisplayCheck::Handle(QtMsgType type, const QMessageLogContext& context, con
         active->RestoreStandardError();
         active->failure(FailureLine(active->title, active->command));
     }
+    // While it starts, Qt looks into the session's runtime folder only to learn whether it runs
+    // in a sandbox; a missing or foreign folder, as under sudo or su, says nothing about the
+    // program, and the Wayland socket in it is judged by the plugin's own start.
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: ")))
+        return;
     active->held.append({type, QByteArray(context.category), QByteArray(context.file),
                          QByteArray(context.function), context.line, text});
 }

@@ -21,6 +21,10 @@ public:
     DisplayCheck(const DisplayCheck&) = delete;
     DisplayCheck& operator=(const DisplayCheck&) = delete;
 
+    // Called once the application object stands: a platform that started without any screen
+    // could not show a window either.
+    void Started();
+
     // What went wrong and what to try, from the variables that named the window system.
     static QString FailureLine(const QString& title, const QString& command);
 

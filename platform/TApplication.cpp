@@ -16,6 +16,21 @@
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// The program file itself, whatever name the launcher started it under.
+QString ProgramFile(const QString& command)
+{
+#ifdef Q_OS_LINUX
+    const QString file = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    if (!file.isEmpty())
+        return file;
+#endif
+    return command;
+}
+
+} // namespace
+
 TApplication::TApplication(const char* path, DisplayCheck::Failure noDisplay)
     : programPath(path ? path : "")
 {
@@ -26,8 +41,9 @@ TApplication::TApplication(const char* path, DisplayCheck::Failure noDisplay)
     argv[0] = programPath.data();
     const QString command = QString::fromLocal8Bit(programPath.c_str());
     if (noDisplay) {
-        const DisplayCheck check(TitleFromExecutable(command), command, noDisplay);
+        DisplayCheck check(TitleFromExecutable(ProgramFile(command)), command, noDisplay);
         qt = std::make_unique<QApplication>(argc, argv);
+        check.Started();
     } else {
         qt = std::make_unique<QApplication>(argc, argv);
     }
