@@ -55,6 +55,7 @@ private slots:
                                                          QFile::ReadOther | QFile::ExeOther));
 
         const QString cookie = prefix.filePath("cookie");
+        QFile(cookie).open(QIODevice::WriteOnly); // xauth would complain of a new file
         QCOMPARE(QProcess::execute("xauth", {"-q", "-f", cookie, "add", ":0", ".",
                                              "0123456789abcdef0123456789abcdef"}),
                  0);

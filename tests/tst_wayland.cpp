@@ -120,10 +120,10 @@ private slots:
         QVERIFY2(hand, "no hand drawn after pressing Nächste");
         QVERIFY2(chartShown, "the chart never appeared");
         // Paired with its desktop entry by the application id it gives its windows.
-        QVERIFY(protocol.contains("xdg_toplevel@"));
         QVERIFY2(protocol.contains(".set_app_id(\"de.blattkunde.Blattkunde\")"),
                  "no application id, or another");
-        QVERIFY(!protocol.contains("set_app_id(\"Blattkunde\")"));
+        QCOMPARE(protocol.count(".set_app_id("),
+                 protocol.count(".set_app_id(\"de.blattkunde.Blattkunde\")"));
     }
 };
 
