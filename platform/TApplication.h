@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DisplayCheck.h"
 #include "platform/Events.h"
 
 #include <QString>
@@ -16,8 +17,9 @@ class TForm;
 class TApplication
 {
 public:
-    // Qt sees only the program's own path: the program takes no arguments.
-    explicit TApplication(const char* programPath);
+    // Qt sees only the program's own path: the program takes no arguments. Given a failure
+    // handler, a window system that cannot be started ends there instead of in Qt's abort.
+    explicit TApplication(const char* programPath, DisplayCheck::Failure noDisplay = nullptr);
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
