@@ -1,4 +1,4 @@
-#include "tools/ExampleHands.h"
+#include "ExampleHands.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Any bytes in a ".bmp" file give a picture or EInvalidGraphic: never a crash, a hang,
 // another error, or unbounded memory. What the validator accepts, Qt's reader must decode,
 // at the size the headers give.
-#include "platform/BitmapDecoder.h"
-#include "platform/BitmapHeader.h"
-#include "platform/BitmapValidator.h"
-#include "platform/Exception.h"
-#include "platform/TPicture.h"
+#include "BitmapDecoder.h"
+#include "BitmapHeader.h"
+#include "BitmapValidator.h"
+#include "Exception.h"
+#include "TPicture.h"
 
 #include <QFile>
 #include <QImage>
