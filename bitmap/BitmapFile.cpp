@@ -6,20 +6,19 @@
 #include "FileBuffer.h"
 #include "Windows1252.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
+// Unix opens without waiting; everywhere else, and with the option on Unix too, the reading
+// every platform has.
 #if defined(Q_OS_UNIX) && !defined(BLATTKUNDE_PORTABLE_READING)
 #define BLATTKUNDE_POSIX_READING
-#include <QFile>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#include <QFile>
-
 #include <filesystem>
 #endif
 
