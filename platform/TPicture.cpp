@@ -9,7 +9,7 @@ namespace {
 // The reader's error as the form library reports it.
 [[noreturn]] void Rethrow(const BitmapError& error)
 {
-    switch (error.What()) {
+    switch (error.Type()) {
     case BitmapError::Kind::CannotOpen:
         throw EFOpenError(PlatformTexts::FileOpenError(
             error.Subject(), PlatformTexts::SystemErrorDescription(error.Reason())));
