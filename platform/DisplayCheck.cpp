@@ -1,6 +1,6 @@
-#include "platform/DisplayCheck.h"
+#include "DisplayCheck.h"
 
-#include "platform/PlatformTexts.h"
+#include "PlatformTexts.h"
 
 #include <QGuiApplication>
 #include <QMessageLogger>
