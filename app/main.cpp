@@ -1,10 +1,31 @@
-#include "platform/TApplication.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "TApplication.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt does not come back from a window system that cannot be started, so the start-up ends the
+// program here, before Qt would abort it: the one line, and the status the manual page names.
+[[noreturn]] void NoDisplay(const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
+    std::fflush(stderr);
+    // Nothing of Qt's half-made start may run its clean-up.
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
 
 int main(int, char* argv[])
 {
-    TApplication application(argv[0]);
+    // Docks and task bars pair the running windows with the desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BLATTKUNDE_APP_ID));
+    TApplication application(argv[0], NoDisplay);
     try {
         Application->Initialize();
         Application->MainFormOnTaskBar = true;

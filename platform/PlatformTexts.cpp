@@ -1,8 +1,8 @@
-#include "platform/PlatformTexts.h"
+#include "PlatformTexts.h"
 
 #include <QString>
 
-#include <cstring>
+#include <string>
 
 namespace PlatformTexts {
 
@@ -22,9 +22,46 @@ QString UnknownPictureExtension(const QString& extension)
     return QStringLiteral("Unbekannte Dateierweiterung für Bilder (.%1)").arg(extension);
 }
 
+namespace {
+
+QString WithoutScreen(const QString& command)
+{
+    return QStringLiteral("xvfb-run -s '-screen 0 1280x1024x24' ") + command;
+}
+
+} // namespace
+
+QString NoDisplay(const QString& title, const QString& command)
+{
+    return QStringLiteral("%1: Keine Anzeige gefunden: weder DISPLAY noch WAYLAND_DISPLAY ist "
+                          "gesetzt. In der grafischen Sitzung starten oder ohne Bildschirm mit: %2")
+        .arg(title, WithoutScreen(command));
+}
+
+QString DisplayUnreachable(const QString& title, const QString& named, const QString& command)
+{
+    return QStringLiteral("%1: Die Anzeige (%2) ist nicht erreichbar oder verweigert den Zugang. "
+                          "Als Benutzer der grafischen Sitzung in ihrem Terminal starten oder ohne "
+                          "Bildschirm mit: %3")
+        .arg(title, named, WithoutScreen(command));
+}
+
+QString ForcedPlatformUnusable(const QString& title, const QString& platform)
+{
+    return QStringLiteral("%1: Die mit QT_QPA_PLATFORM=%2 verlangte Anzeige lässt sich nicht "
+                          "starten. Ohne QT_QPA_PLATFORM starten oder dort eine erreichbare "
+                          "Anzeige nennen.")
+        .arg(title, platform);
+}
+
 QString SystemErrorDescription(int errorNumber)
 {
-    QString text = QString::fromLocal8Bit(std::strerror(errorNumber));
+    return SystemErrorDescription(std::error_code(errorNumber, std::generic_category()));
+}
+
+QString SystemErrorDescription(std::error_code error)
+{
+    QString text = QString::fromLocal8Bit(error.message());
     while (!text.isEmpty() && (text.back() <= QChar(' ') || text.back() == QChar('.')))
         text.chop(1);
     return text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <system_error>
+
 class QString;
 
 // The German texts of the platform's own errors.
@@ -9,8 +11,15 @@ QString FileOpenError(const QString& absolutePath, const QString& systemReason);
 QString InvalidBitmap();
 QString UnknownPictureExtension(const QString& extension);
 
+// One line each for a window system that could not be started; the command is how to start the
+// program again under a virtual X server.
+QString NoDisplay(const QString& title, const QString& command);
+QString DisplayUnreachable(const QString& title, const QString& named, const QString& command);
+QString ForcedPlatformUnusable(const QString& title, const QString& platform);
+
 // The operating system's description of an error, without trailing blanks, control
 // characters and dots, so that the error box can close the sentence itself.
 QString SystemErrorDescription(int errorNumber);
+QString SystemErrorDescription(std::error_code error);
 
 } // namespace PlatformTexts

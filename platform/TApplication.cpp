@@ -1,8 +1,8 @@
-#include "platform/TApplication.h"
+#include "TApplication.h"
 
-#include "platform/ErrorBox.h"
-#include "platform/Exception.h"
-#include "platform/TForm.h"
+#include "ErrorBox.h"
+#include "Exception.h"
+#include "TForm.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -14,39 +14,43 @@
 #include <QPixmap>
 #include <QTranslator>
 
-#include <cstdio>
-#include <cstdlib>
-
 TApplication* Application = nullptr;
 
 namespace {
 
-bool DisplayNamed()
+// The program file itself, whatever name the launcher started it under.
+QString ProgramFile(const QString& command)
 {
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+#ifdef Q_OS_LINUX
+    const QString file = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    if (!file.isEmpty())
+        return file;
+#endif
+    return command;
 }
 
 } // namespace
 
-TApplication::TApplication(const char* path) : programPath(path ? path : "")
+TApplication::TApplication(const char* path, DisplayCheck::Failure noDisplay)
+    : programPath(path ? path : "")
 {
-    // Without any display Qt would abort with a core dump; a desktop program says why it can't
-    // start instead.
-    if (!DisplayNamed()) {
-        std::fprintf(stderr,
-                     "%s: Keine Anzeige gefunden. Ohne Bildschirm starten mit: "
-                     "xvfb-run -s '-screen 0 1280x1024x24' %s\n",
-                     qPrintable(TitleFromExecutable(QString::fromLocal8Bit(programPath.c_str()))),
-                     programPath.c_str());
-        std::exit(EXIT_FAILURE);
-    }
     // FreeType's classic TrueType hinting gives the glyph advances of the Windows renderer the
     // forms were laid out with. It has to be chosen before the first font is loaded.
     if (!qEnvironmentVariableIsSet("FREETYPE_PROPERTIES"))
         qputenv("FREETYPE_PROPERTIES", "truetype:interpreter-version=35");
     argv[0] = programPath.data();
-    qt = std::make_unique<QApplication>(argc, argv);
+    const QString command = QString::fromLocal8Bit(programPath.c_str());
+    if (noDisplay) {
+        DisplayCheck check(TitleFromExecutable(ProgramFile(command)), command, noDisplay);
+        qt = std::make_unique<QApplication>(argc, argv);
+        check.Started();
+    } else {
+        qt = std::make_unique<QApplication>(argc, argv);
+    }
+    // The window class names the program alike however it was started; the launcher passes
+    // its own name as the program's.
+    QCoreApplication::setApplicationName(
+        TitleFromExecutable(QCoreApplication::applicationFilePath()));
     // The main window decides when the program ends, not the last window left open.
     qt->setQuitOnLastWindowClosed(false);
     Application = this;
@@ -86,11 +90,12 @@ void TApplication::Initialize()
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
-void TApplication::Adopt(TForm* form)
+TForm* TApplication::Adopt(std::unique_ptr<TForm> form)
 {
-    forms.push_back(form);
     if (!mainForm)
-        mainForm = form;
+        mainForm = form.get();
+    forms.push_back(std::move(form));
+    return forms.back().get();
 }
 
 void TApplication::Run()
@@ -105,10 +110,9 @@ void TApplication::Run()
 
 void TApplication::DestroyForms()
 {
-    while (!forms.empty()) {
-        delete forms.back();
+    // The windows they own go with them.
+    while (!forms.empty())
         forms.pop_back();
-    }
     mainForm = nullptr;
 }
 

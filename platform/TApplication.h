@@ -1,7 +1,10 @@
 #pragma once
 
-#include "platform/Events.h"
+#include "DisplayCheck.h"
+#include "Events.h"
+#include "TForm.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -10,14 +13,15 @@
 
 class Exception;
 class QApplication;
-class TForm;
 
-// The application object: owns the windows, runs the message loop and reports errors.
+// The application object: owns the windows without an owner window, runs the message loop and
+// reports errors.
 class TApplication
 {
 public:
-    // Qt sees only the program's own path: the program takes no arguments.
-    explicit TApplication(const char* programPath);
+    // Qt sees only the program's own path: the program takes no arguments. Given a failure
+    // handler, a window system that cannot be started ends there instead of in Qt's abort.
+    explicit TApplication(const char* programPath, DisplayCheck::Failure noDisplay = nullptr);
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -26,13 +30,17 @@ public:
     // The main window carries the taskbar entry; later windows are owned by it.
     bool MainFormOnTaskBar = false;
 
-    // The first window created becomes the main window; closing it ends Run.
+    // The first window created becomes the main window; closing it ends Run. A window with an
+    // owner window belongs to it; the application keeps only those without one.
     template <class Form> void CreateForm(Form*& reference)
     {
-        auto* form = new Form(MainFormOnTaskBar ? mainForm : nullptr);
-        reference = form;
-        Adopt(form);
-        form->DoCreate();
+        QWidget* const owner = MainFormOnTaskBar ? mainForm.data() : nullptr;
+        auto form = std::make_unique<Form>(owner);
+        reference = form.get();
+        if (owner)
+            form.release()->DoCreate();
+        else
+            Adopt(std::move(form))->DoCreate();
     }
 
     void Run();
@@ -40,7 +48,7 @@ public:
     void HandleException(TObject* sender);
     void ShowException(const Exception& error);
 
-    TForm* MainForm() const { return mainForm; }
+    TForm* MainForm() const { return mainForm.data(); }
     QString Title() const;
     // Destroys the windows, newest first.
     void DestroyForms();
@@ -49,14 +57,14 @@ public:
     static QString TitleFromExecutable(const QString& path);
 
 private:
-    void Adopt(TForm* form);
+    TForm* Adopt(std::unique_ptr<TForm> form);
 
     std::string programPath;
     int argc = 1;
     char* argv[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> qt;
-    std::vector<TForm*> forms;
-    TForm* mainForm = nullptr;
+    std::vector<std::unique_ptr<TForm>> forms; // newest last
+    QPointer<TForm> mainForm;
 };
 
 extern TApplication* Application;
