@@ -1,6 +1,6 @@
-#include "platform/TApplication.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "TApplication.h"
+#include "Unit1.h"
+#include "Unit2.h"
 
 int main(int, char* argv[])
 {

@@ -1,6 +1,6 @@
-#include "platform/Events.h"
+#include "Events.h"
 
-#include "platform/TApplication.h"
+#include "TApplication.h"
 
 #include <cstdio>
 

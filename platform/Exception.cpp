@@ -1,3 +1,3 @@
-#include "platform/Exception.h"
+#include "Exception.h"
 
 Exception::Exception(const QString& message) : message(message), utf8(message.toStdString()) {}

@@ -1,4 +1,4 @@
-#include "platform/FormScaling.h"
+#include "FormScaling.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "platform/PlatformTexts.h"
+#include "PlatformTexts.h"
 
 #include <QString>
 
-#include <cstring>
+#include <string>
 
 namespace PlatformTexts {
 
@@ -24,7 +24,12 @@ QString UnknownPictureExtension(const QString& extension)
 
 QString SystemErrorDescription(int errorNumber)
 {
-    QString text = QString::fromLocal8Bit(std::strerror(errorNumber));
+    return SystemErrorDescription(std::error_code(errorNumber, std::generic_category()));
+}
+
+QString SystemErrorDescription(std::error_code error)
+{
+    QString text = QString::fromLocal8Bit(error.message());
     while (!text.isEmpty() && (text.back() <= QChar(' ') || text.back() == QChar('.')))
         text.chop(1);
     return text;

@@ -1,8 +1,8 @@
-#include "platform/TApplication.h"
+#include "TApplication.h"
 
-#include "platform/ErrorBox.h"
-#include "platform/Exception.h"
-#include "platform/TForm.h"
+#include "ErrorBox.h"
+#include "Exception.h"
+#include "TForm.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -86,11 +86,12 @@ void TApplication::Initialize()
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
-void TApplication::Adopt(TForm* form)
+TForm* TApplication::Adopt(std::unique_ptr<TForm> form)
 {
-    forms.push_back(form);
     if (!mainForm)
-        mainForm = form;
+        mainForm = form.get();
+    forms.push_back(std::move(form));
+    return forms.back().get();
 }
 
 void TApplication::Run()
@@ -105,10 +106,9 @@ void TApplication::Run()
 
 void TApplication::DestroyForms()
 {
-    while (!forms.empty()) {
-        delete forms.back();
+    // The windows they own go with them.
+    while (!forms.empty())
         forms.pop_back();
-    }
     mainForm = nullptr;
 }
 

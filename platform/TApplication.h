@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/Events.h"
+#include "Events.h"
+#include "TForm.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -10,7 +12,6 @@
 
 class Exception;
 class QApplication;
-class TForm;
 
 // The application object: owns the windows, runs the message loop and reports errors.
 class TApplication
@@ -26,13 +27,17 @@ public:
     // The main window carries the taskbar entry; later windows are owned by it.
     bool MainFormOnTaskBar = false;
 
-    // The first window created becomes the main window; closing it ends Run.
+    // The first window created becomes the main window; closing it ends Run. A window with an
+    // owner window belongs to it; the application keeps only those without one.
     template <class Form> void CreateForm(Form*& reference)
     {
-        auto* form = new Form(MainFormOnTaskBar ? mainForm : nullptr);
-        reference = form;
-        Adopt(form);
-        form->DoCreate();
+        QWidget* const owner = MainFormOnTaskBar ? mainForm.data() : nullptr;
+        auto form = std::make_unique<Form>(owner);
+        reference = form.get();
+        if (owner)
+            form.release()->DoCreate();
+        else
+            Adopt(std::move(form))->DoCreate();
     }
 
     void Run();
@@ -40,7 +45,7 @@ public:
     void HandleException(TObject* sender);
     void ShowException(const Exception& error);
 
-    TForm* MainForm() const { return mainForm; }
+    TForm* MainForm() const { return mainForm.data(); }
     QString Title() const;
     // Destroys the windows, newest first.
     void DestroyForms();
@@ -49,14 +54,14 @@ public:
     static QString TitleFromExecutable(const QString& path);
 
 private:
-    void Adopt(TForm* form);
+    TForm* Adopt(std::unique_ptr<TForm> form);
 
     std::string programPath;
     int argc = 1;
     char* argv[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> qt;
-    std::vector<TForm*> forms;
-    TForm* mainForm = nullptr;
+    std::vector<std::unique_ptr<TForm>> forms; // newest last
+    QPointer<TForm> mainForm;
 };
 
 extern TApplication* Application;

@@ -1,4 +1,4 @@
-#include "platform/TButton.h"
+#include "TButton.h"
 
 #include <QKeyEvent>
 

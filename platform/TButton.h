@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Events.h"
+#include "Events.h"
 
 #include <QPushButton>
 

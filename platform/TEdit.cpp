@@ -1,6 +1,6 @@
-#include "platform/TEdit.h"
+#include "TEdit.h"
 
-#include "platform/Windows1252.h"
+#include "Windows1252.h"
 
 #include <QValidator>
 

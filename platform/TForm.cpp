@@ -1,8 +1,8 @@
-#include "platform/TForm.h"
+#include "TForm.h"
 
-#include "platform/FormScaling.h"
-#include "platform/TApplication.h"
-#include "platform/TLabel.h"
+#include "FormScaling.h"
+#include "TApplication.h"
+#include "TLabel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/Events.h"
+#include "DesignSurface.h"
+#include "Events.h"
 
 #include <QWidget>
 
 // A window built from a form description. Its children keep their designed places:
 // resizing the window moves and resizes nothing.
-class TForm : public QWidget
+class TForm : public QWidget, public DesignSurface
 {
     Q_OBJECT
 
@@ -21,7 +22,7 @@ public:
     void DoCreate();
     // While its description is being built; controls then wait for their final fonts and
     // places before they measure anything.
-    bool Loading() const { return loading; }
+    bool Loading() const override { return loading; }
 
 protected:
     // Called by a form once its description has been built.

@@ -1,11 +1,14 @@
-#include "platform/TImage.h"
+#include "TImage.h"
 
 #include <QPainter>
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Picture.OnChange = [this] { update(); };
+    Picture.OnChange = [this] {
+        shown = QImage();
+        update();
+    };
 }
 
 void TImage::paintEvent(QPaintEvent*)
@@ -15,7 +18,10 @@ void TImage::paintEvent(QPaintEvent*)
     if (Picture.Empty())
         return;
     // One picture pixel to one screen pixel, also where the screen scales the window up.
-    QImage image = Picture.Image();
-    image.setDevicePixelRatio(devicePixelRatioF());
-    painter.drawImage(QPoint(0, 0), image);
+    const qreal ratio = devicePixelRatioF();
+    if (shown.isNull() || !qFuzzyCompare(shown.devicePixelRatio(), ratio)) {
+        shown = Picture.Image();
+        shown.setDevicePixelRatio(ratio);
+    }
+    painter.drawImage(QPoint(0, 0), shown);
 }

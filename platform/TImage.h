@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TPicture.h"
+#include "TPicture.h"
 
 #include <QWidget>
 
@@ -17,4 +17,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The picture as drawn on the screen the box is on; made anew only when the picture or
+    // the screen's scale changes.
+    QImage shown;
 };

@@ -1,6 +1,6 @@
-#include "platform/TLabel.h"
+#include "TLabel.h"
 
-#include "platform/TForm.h"
+#include "DesignSurface.h"
 
 #include <QEvent>
 #include <QRawFont>
@@ -57,7 +57,7 @@ void TLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     // A form being built sizes its labels once it is done, in their final fonts.
-    const auto* form = qobject_cast<const TForm*>(window());
+    const auto* form = dynamic_cast<const DesignSurface*>(window());
     if (event->type() == QEvent::FontChange && !(form && form->Loading()))
         AdjustBounds();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "BitmapFile.h"
+
 #include <QImage>
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
-
-class FileBuffer;
 
 // Holds the picture last loaded successfully; a failed load leaves it as it was.
 class TPicture
@@ -23,12 +23,10 @@ public:
 
     std::function<void()> OnChange;
 
-    // Larger pictures are refused before any pixel memory is taken.
-    static constexpr qint64 MaximumPixelBytes = 32 * 1024 * 1024;
-    // Room for such a picture's headers, colour table and some bytes after its pixels.
-    static constexpr qint64 MaximumFileBytes = MaximumPixelBytes + 64 * 1024;
+    static constexpr qint64 MaximumPixelBytes = BitmapFile::MaximumPixelBytes;
+    static constexpr qint64 MaximumFileBytes = BitmapFile::MaximumFileBytes;
 
 private:
-    mutable std::shared_ptr<const FileBuffer> undecoded;
+    mutable std::optional<BitmapFile> undecoded;
     mutable QImage image;
 };

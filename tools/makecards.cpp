@@ -1,5 +1,5 @@
 // Draws the trainer's 22 pictures and its icon. Usage: makecards <cards folder> <icon file>
-#include "tools/ExampleHands.h"
+#include "ExampleHands.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "trainer/Exercise.h"
+#include "Exercise.h"
 
-#include "trainer/ExerciseWindow.h"
-#include "trainer/HandCategories.h"
+#include "ExerciseWindow.h"
+#include "HandCategories.h"
 
 #include <ctime>
 

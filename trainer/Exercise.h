@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/Generator.h"
+#include "Generator.h"
 
 #include <cstdint>
 #include <functional>

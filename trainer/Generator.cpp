@@ -1,4 +1,4 @@
-#include "trainer/Generator.h"
+#include "Generator.h"
 
 void Generator::Seed(std::uint32_t seed)
 {

@@ -1,4 +1,4 @@
-#include "trainer/HandCategories.h"
+#include "HandCategories.h"
 
 #include <array>
 

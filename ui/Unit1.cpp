@@ -1,6 +1,6 @@
-#include "ui/Unit1.h"
+#include "Unit1.h"
 
-#include "ui/Unit2.h"
+#include "Unit2.h"
 
 TForm1* Form1 = nullptr;
 
@@ -14,6 +14,13 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), exercise(*this)
     Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
     Button3->OnClick = [this](TObject* sender) { Button3Click(sender); };
     Button4->OnClick = [this](TObject* sender) { Button4Click(sender); };
+}
+
+// The global reference never outlives its window.
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
 void TForm1::FormCreate(TObject*)

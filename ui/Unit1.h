@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/TForm.h"
-#include "trainer/Exercise.h"
-#include "trainer/ExerciseWindow.h"
+#include "Exercise.h"
+#include "ExerciseWindow.h"
+#include "TForm.h"
 #include "ui_Unit1.h"
 
 // The trainer's working surface: the hand, its background or explanation, the answer box.
@@ -13,6 +13,7 @@ class TForm1 : public TForm, public Ui::TForm1, private ExerciseWindow
 
 public:
     explicit TForm1(QWidget* owner = nullptr);
+    ~TForm1() override;
 
     void FormCreate(TObject* Sender);
     void Button1Click(TObject* Sender);

@@ -1,6 +1,6 @@
-#include "ui/Unit2.h"
+#include "Unit2.h"
 
-#include "trainer/HandCategories.h"
+#include "HandCategories.h"
 
 TForm2* Form2 = nullptr;
 
@@ -10,6 +10,13 @@ TForm2::TForm2(QWidget* owner) : TForm(owner)
     ApplyDesign();
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
+}
+
+// The global reference never outlives its window.
+TForm2::~TForm2()
+{
+    if (Form2 == this)
+        Form2 = nullptr;
 }
 
 void TForm2::FormCreate(TObject*)

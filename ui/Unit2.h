@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "TForm.h"
 #include "ui_Unit2.h"
 
 // The chart of all categories by rank, loaded once when the window is created.
@@ -11,6 +11,7 @@ class TForm2 : public TForm, public Ui::TForm2
 
 public:
     explicit TForm2(QWidget* owner = nullptr);
+    ~TForm2() override;
 
     void FormCreate(TObject* Sender);
 };

@@ -3,7 +3,7 @@
 // see the same machine; the medians and their ratio are printed.
 //     build/tests/bench/startup_benchmark [RUNS [PROGRAM]]   (from the repository root, beside
 // cards/; PROGRAM, another build of the trainer, to compare it with the same yardstick)
-#include "tests/XSession.h"
+#include "XSession.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,10 +31,7 @@ double TimeToFirstPaint(const XSession& x, const QString& program)
     while (PixelPainted(x)) // the last window still going
         QThread::usleep(1000);
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", x.DisplayName());
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(x.ProgramEnvironment());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;

@@ -1,28 +1,29 @@
-// Any bytes in a ".bmp" file give a picture or EInvalidGraphic: never a crash, a hang,
-// another error, or unbounded memory. What the validator accepts, Qt's reader must decode,
+// Any bytes in a ".bmp" file give a picture or the reader's Invalid error: never a crash, a
+// hang, another error, or unbounded memory. What the validator accepts, Qt's reader must decode,
 // at the size the headers give.
-#include "platform/BitmapDecoder.h"
-#include "platform/BitmapHeader.h"
-#include "platform/BitmapValidator.h"
-#include "platform/Exception.h"
-#include "platform/TPicture.h"
+#include "BitmapDecoder.h"
+#include "BitmapError.h"
+#include "BitmapFile.h"
+#include "BitmapHeader.h"
+#include "BitmapValidator.h"
+#include "Windows1252.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QString>
 
 #include <cstdint>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
 const std::string& ScratchPath()
 {
-    static const std::string path =
-        (QString::fromLatin1(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-         QStringLiteral("/blattkunde-fuzz-%1.bmp").arg(::getpid()))
-            .toStdString();
+    // In the code page the reader takes names in.
+    static const std::string path = Windows1252::Encode(QDir::temp().filePath(
+        QStringLiteral("blattkunde-fuzz-%1.bmp").arg(QCoreApplication::applicationPid())));
     return path;
 }
 
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (BitmapValidator::IsWellFormed(bytes, TPicture::MaximumPixelBytes)) {
+    if (BitmapValidator::IsWellFormed(bytes, BitmapFile::MaximumPixelBytes)) {
         const QImage image = BitmapDecoder::Decode(bytes);
         const std::optional<BitmapHeader> header = BitmapHeader::Read(bytes);
         if (image.isNull() || image.width() != header->width ||
@@ -49,19 +50,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // And the whole way from a file on disk.
     const std::string& path = ScratchPath();
     {
-        QFile file(QString::fromStdString(path));
+        QFile file(Windows1252::Decode(path));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             std::abort();
         file.write(bytes);
     }
-    TPicture picture;
     try {
-        picture.LoadFromFile(path);
-        if (picture.Empty())
-            std::abort(); // a success must leave a picture
-    } catch (const EInvalidGraphic&) {
-        if (!picture.Empty())
-            std::abort(); // a failure must leave the old, empty one
+        if (BitmapFile::Read(path).Decode().isNull())
+            std::abort(); // what is read must decode
+    } catch (const BitmapError& error) {
+        if (error.What() != BitmapError::Kind::Invalid)
+            std::abort();
     }
     return 0;
 }

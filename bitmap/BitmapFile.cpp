@@ -1,0 +1,165 @@
+#include "BitmapFile.h"
+
+#include "BitmapDecoder.h"
+#include "BitmapError.h"
+#include "BitmapValidator.h"
+#include "FileBuffer.h"
+#include "Windows1252.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#if defined(Q_OS_UNIX) && !defined(BLATTKUNDE_PORTABLE_READING)
+#define BLATTKUNDE_POSIX_READING
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QFile>
+
+#include <filesystem>
+#endif
+
+namespace {
+
+[[noreturn]] void CannotOpen(const QString& path, std::error_code reason)
+{
+    throw BitmapError(BitmapError::Kind::CannotOpen, QFileInfo(path).absoluteFilePath(), reason);
+}
+
+#ifdef BLATTKUNDE_POSIX_READING
+
+[[noreturn]] void CannotOpen(const QString& path, int error)
+{
+    CannotOpen(path, std::error_code(error, std::generic_category()));
+}
+
+// Closes the descriptor however the load ends.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int fd;
+};
+
+// Opened without blocking, so that a pipe or a device in the picture's place is refused, not
+// waited on; what the open says of anything else is what the system says.
+std::unique_ptr<FileBuffer> ReadWholeFile(const QString& path, qint64 limit)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const Descriptor file(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.fd < 0)
+        CannotOpen(path, errno);
+    struct stat status = {};
+    if (::fstat(file.fd, &status) != 0)
+        CannotOpen(path, errno);
+    if (S_ISDIR(status.st_mode))
+        CannotOpen(path, EISDIR);
+    if (!S_ISREG(status.st_mode))
+        CannotOpen(path, EOPNOTSUPP);
+    // Larger than any picture within our limits: not read at all.
+    if (status.st_size > limit)
+        throw BitmapError(BitmapError::Kind::Invalid);
+
+    auto bytes = std::make_unique<FileBuffer>(qsizetype(status.st_size));
+    qsizetype got = 0;
+    while (got < bytes->Size()) {
+        const ssize_t n = ::read(file.fd, bytes->Data() + got, size_t(bytes->Size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            CannotOpen(path, errno);
+        if (n == 0)
+            break; // shrunk while we read: judge what is there
+        got += n;
+    }
+    bytes->Truncate(got);
+    return bytes;
+}
+
+#else
+
+std::filesystem::path NativePath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// Only a regular file is opened, so that nothing else in the picture's place is waited on.
+std::unique_ptr<FileBuffer> ReadWholeFile(const QString& path, qint64 limit)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(NativePath(path), error);
+    if (error)
+        CannotOpen(path, error);
+    if (std::filesystem::is_directory(status))
+        CannotOpen(path, std::make_error_code(std::errc::is_a_directory));
+    if (!std::filesystem::is_regular_file(status))
+        CannotOpen(path, std::make_error_code(std::errc::operation_not_supported));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        CannotOpen(path, std::make_error_code(std::errc::permission_denied));
+    // Larger than any picture within our limits: not read at all.
+    if (file.size() > limit)
+        throw BitmapError(BitmapError::Kind::Invalid);
+
+    auto bytes = std::make_unique<FileBuffer>(qsizetype(file.size()));
+    qsizetype got = 0;
+    while (got < bytes->Size()) {
+        const qint64 n = file.read(bytes->Data() + got, bytes->Size() - got);
+        if (n < 0)
+            CannotOpen(path, std::make_error_code(std::errc::io_error));
+        if (n == 0)
+            break; // shrunk while we read: judge what is there
+        got += qsizetype(n);
+    }
+    bytes->Truncate(got);
+    return bytes;
+}
+
+#endif
+
+} // namespace
+
+BitmapFile::BitmapFile(std::unique_ptr<FileBuffer> bytes) : bytes(std::move(bytes)) {}
+BitmapFile::BitmapFile(BitmapFile&&) noexcept = default;
+BitmapFile& BitmapFile::operator=(BitmapFile&&) noexcept = default;
+BitmapFile::~BitmapFile() = default;
+
+BitmapFile BitmapFile::Read(const std::string& fileName)
+{
+    const QString path = Windows1252::Decode(fileName);
+    const QString extension = QFileInfo(path).suffix();
+    if (extension.compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0)
+        throw BitmapError(BitmapError::Kind::UnknownExtension, extension);
+    // The home platform sees the whole path in its code page: a folder whose name the page
+    // cannot hold would reach another file there, or none.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!Windows1252::Holds(absolute))
+        throw BitmapError(BitmapError::Kind::CannotOpen,
+                          Windows1252::Decode(Windows1252::Encode(absolute)),
+                          std::make_error_code(std::errc::illegal_byte_sequence));
+    std::unique_ptr<FileBuffer> bytes = ReadWholeFile(path, MaximumFileBytes);
+    if (!BitmapValidator::IsWellFormed(bytes->Bytes(), MaximumPixelBytes))
+        throw BitmapError(BitmapError::Kind::Invalid);
+    return BitmapFile(std::move(bytes));
+}
+
+QImage BitmapFile::Decode() const
+{
+    return BitmapDecoder::Decode(bytes->Bytes());
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "BitmapFixture.h"
+#include "HandCategories.h"
+#include "WorkingFolder.h"
+
+#include <QDir>
+#include <QHash>
+#include <QTemporaryDir>
+
+// A working directory with a cards/ folder of plain, distinct pictures at their boxes' sizes.
+class FixtureCards
+{
+public:
+    enum Group
+    {
+        Background = 1,
+        Hands = 2,
+        Explanations = 4,
+        Chart = 8,
+        All = 15
+    };
+
+    explicit FixtureCards(int groups = All)
+    {
+        QDir(dir.path()).mkdir("cards");
+        int n = 0;
+        if (groups & Background)
+            Add(BackgroundPicture, QSize(647, 73), n++);
+        if (groups & Chart)
+            Add(ChartPicture, QSize(801, 758), n++);
+        for (int c = FirstCategory; c <= LastCategory; ++c) {
+            if (groups & Hands)
+                Add(FindHandCategory(c)->handPicture, QSize(281, 73), n++);
+            if (groups & Explanations)
+                Add(FindHandCategory(c)->explanationPicture, QSize(647, 73), n++);
+        }
+    }
+    FixtureCards(const FixtureCards&) = delete;
+    FixtureCards& operator=(const FixtureCards&) = delete;
+
+    QImage Image(const std::string& path) const
+    {
+        return images.value(QString::fromStdString(path));
+    }
+    QString Absolute(const std::string& path) const
+    {
+        return QDir(dir.path()).absoluteFilePath(QString::fromStdString(path));
+    }
+    void Replace(const std::string& path, const QImage& image)
+    {
+        BitmapFixture::WriteBitmap(Absolute(path), image);
+        images[QString::fromStdString(path)] = image;
+    }
+    void Write(const std::string& path, const QByteArray& bytes)
+    {
+        BitmapFixture::Write(Absolute(path), bytes);
+    }
+    bool Remove(const std::string& path) { return QFile::remove(Absolute(path)); }
+
+private:
+    void Add(const std::string& path, const QSize& size, int n)
+    {
+        Replace(path, BitmapFixture::Picture(size, BitmapFixture::Colour(n)));
+    }
+
+    QTemporaryDir dir;
+    const WorkingFolder folder{dir.path()};
+    QHash<QString, QImage> images;
+};

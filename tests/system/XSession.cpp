@@ -1,0 +1,189 @@
+#include "XSession.h"
+
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <algorithm>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+// Windows come and go while we look; a vanished one is not an error.
+int IgnoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+} // namespace
+
+XSession::XSession()
+{
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty())
+        return;
+    server.setProgram(xvfb);
+    server.setArguments(
+        {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp", "-noreset"});
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.start();
+    if (!server.waitForStarted(5000))
+        return;
+    QByteArray number;
+    QElapsedTimer clock;
+    clock.start();
+    while (!number.contains('\n') && clock.elapsed() < 15000) {
+        server.waitForReadyRead(200);
+        number += server.readAllStandardOutput();
+    }
+    if (!number.contains('\n'))
+        return;
+    displayName = ":" + QString::fromLatin1(number.trimmed());
+    XSetErrorHandler(IgnoreErrors);
+    display = XOpenDisplay(displayName.toLatin1().constData());
+}
+
+XSession::~XSession()
+{
+    if (display)
+        XCloseDisplay(display);
+    if (server.state() != QProcess::NotRunning) {
+        server.terminate();
+        if (!server.waitForFinished(5000)) {
+            server.kill();
+            server.waitForFinished(5000);
+        }
+    }
+}
+
+QString XSession::Property(unsigned long window, const char* name) const
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, rest = 0;
+    unsigned char* data = nullptr;
+    const Atom atom = XInternAtom(display, name, False);
+    QString value;
+    if (XGetWindowProperty(display, window, atom, 0, 1024, False, AnyPropertyType, &type, &format,
+                           &items, &rest, &data) == Success &&
+        data) {
+        if (format == 8)
+            value = QString::fromUtf8(reinterpret_cast<char*>(data), int(items));
+        else
+            value = QString::number(items);
+        XFree(data);
+    }
+    return value;
+}
+
+QList<XSession::Window> XSession::Windows() const
+{
+    QList<Window> windows;
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return windows;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display, children[i], &attributes) ||
+            attributes.map_state != IsViewable || attributes.override_redirect)
+            continue;
+        Window w;
+        w.id = children[i];
+        w.geometry = QRect(attributes.x, attributes.y, attributes.width, attributes.height);
+        w.title = Property(children[i], "_NET_WM_NAME");
+        windows << w;
+    }
+    if (children)
+        XFree(children);
+    return windows;
+}
+
+QProcessEnvironment XSession::ProgramEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", displayName);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("WAYLAND_DISPLAY");
+    return environment;
+}
+
+XSession::Window XSession::WaitFor(const QString& title, const QSize& size, int timeoutMs) const
+{
+    Window found;
+    const bool seen = QTest::qWaitFor(
+        [&] {
+            for (const Window& w : Windows())
+                if (w.title == title && (!size.isValid() || w.geometry.size() == size))
+                    found = w;
+            return found.id != 0;
+        },
+        timeoutMs);
+    return seen ? found : Window{};
+}
+
+bool XSession::WaitUntilGone(const Window& window, int timeoutMs) const
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QList<Window> all = Windows();
+            return std::none_of(all.cbegin(), all.cend(),
+                                [&](const Window& w) { return w.id == window.id; });
+        },
+        timeoutMs);
+}
+
+void XSession::Click(const Window& window, const QPoint& at) const
+{
+    const QPoint screen = window.geometry.topLeft() + at;
+    XTestFakeMotionEvent(display, -1, screen.x(), screen.y(), CurrentTime);
+    XSync(display, False);
+    QTest::qWait(100);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
+
+QImage XSession::Grab(const Window& window, const QRect& part) const
+{
+    const QRect area =
+        part.isValid() ? part.translated(window.geometry.topLeft()) : window.geometry;
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(),
+                             unsigned(area.width()), unsigned(area.height()), AllPlanes, ZPixmap);
+    if (!shot)
+        return {};
+    QImage image(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, 0xFF000000u | quint32(XGetPixel(shot, x, y)));
+    XDestroyImage(shot);
+    return image;
+}
+
+void XSession::Close(const Window& window) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window.id;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window.id, False, NoEventMask, &event);
+    XSync(display, False);
+}
+
+unsigned long XSession::TransientFor(const Window& window) const
+{
+    ::Window owner = 0;
+    return XGetTransientForHint(display, window.id, &owner) ? owner : 0;
+}
+
+bool XSession::HasIcon(const Window& window) const
+{
+    return !Property(window.id, "_NET_WM_ICON").isEmpty();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+
+// A private Xvfb server and the few things a learner does on it: find a window by its title,
+// click, look, close. Everything it starts is stopped when it goes.
+class XSession
+{
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool Started() const { return display != nullptr; }
+    QString DisplayName() const { return displayName; }
+    // The environment in which a program shows its windows on this server and nowhere else.
+    QProcessEnvironment ProgramEnvironment() const;
+
+    struct Window
+    {
+        unsigned long id = 0;
+        QRect geometry; // on the screen
+        QString title;
+    };
+    // The mapped top-level windows, bottom to top.
+    QList<Window> Windows() const;
+    // Waits for a mapped window with this title that matches the size, if one is given.
+    Window WaitFor(const QString& title, const QSize& size = {}, int timeoutMs = 15000) const;
+    bool WaitUntilGone(const Window& window, int timeoutMs = 10000) const;
+
+    void Click(const Window& window, const QPoint& at) const;
+    // The window's contents as they are on the screen, all of them or a part.
+    QImage Grab(const Window& window, const QRect& part = {}) const;
+    // What the window manager's close box does.
+    void Close(const Window& window) const;
+    unsigned long TransientFor(const Window& window) const;
+    bool HasIcon(const Window& window) const;
+
+private:
+    QString Property(unsigned long window, const char* name) const;
+
+    QProcess server;
+    QString displayName;
+    struct _XDisplay* display = nullptr;
+};

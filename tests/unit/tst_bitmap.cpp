@@ -1,0 +1,514 @@
+#include "BitmapBytes.h"
+#include "BitmapError.h"
+#include "BitmapFile.h"
+#include "BitmapFixture.h"
+#include "Windows1252.h"
+#include "WorkingFolder.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <functional>
+#include <optional>
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+// The reader on its own: what it accepts, decodes and refuses, and why.
+class BitmapTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int socketFd = -1;
+    QImage good = BitmapFixture::Picture(QSize(37, 11), QColor(200, 30, 40));
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    // Names as the program holds them, in its code page.
+    static std::string Std(const QString& s) { return Windows1252::Encode(s); }
+
+    static QImage Read(const QString& path)
+    {
+        return BitmapFile::Read(Std(path)).Decode().convertToFormat(QImage::Format_RGB32);
+    }
+    // What the reader says of a file it refuses; nothing if it reads it.
+    static std::optional<BitmapError> Refusal(const QString& path)
+    {
+        try {
+            BitmapFile::Read(Std(path));
+        } catch (const BitmapError& error) {
+            return error;
+        }
+        return std::nullopt;
+    }
+    static bool RefusedAsInvalid(const QString& path)
+    {
+        const std::optional<BitmapError> error = Refusal(path);
+        return error && error->What() == BitmapError::Kind::Invalid;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QDir(dir.path()).mkdir("folder.bmp");
+#ifdef Q_OS_UNIX
+        // Things that are no files, in a picture's place.
+        QCOMPARE(::mkfifo(QFile::encodeName(Path("pipe.bmp")).constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/zero", Path("device.bmp")));
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketPath = QFile::encodeName(Path("socket.bmp"));
+        QVERIFY(socketPath.size() < qsizetype(sizeof(address.sun_path)));
+        std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()));
+        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+#endif
+    }
+    void cleanupTestCase()
+    {
+#ifdef Q_OS_UNIX
+        ::close(socketFd);
+#endif
+    }
+
+    void loadsABitmapAtItsOwnSize()
+    {
+        BitmapFixture::WriteBitmap(Path("good.bmp"), good);
+        QCOMPARE(Read(Path("good.bmp")).size(), good.size());
+        QCOMPARE(Read(Path("good.bmp")), good);
+    }
+
+    void loadsARelativePathAgainstTheWorkingDirectory()
+    {
+        QImage read;
+        {
+            const WorkingFolder folder(dir.path());
+            QVERIFY(folder.Switched());
+            QDir().mkdir("cards");
+            BitmapFixture::WriteBitmap("cards/relative.bmp", good);
+            read = BitmapFile::Read("cards/relative.bmp").Decode();
+        }
+        QCOMPARE(read.size(), good.size());
+    }
+
+    // The depicted picture: eight colours, each channel full or empty, so that every depth
+    // holds them exactly.
+    static QRgb Colour(quint32 n)
+    {
+        return qRgb(n & 4 ? 255 : 0, n & 2 ? 255 : 0, n & 1 ? 255 : 0);
+    }
+    static QList<QList<quint32>> Indices()
+    {
+        return {{0, 1, 2, 3, 4}, {5, 6, 7, 0, 1}, {2, 3, 4, 5, 6}};
+    }
+    static QList<QList<quint32>> Mapped(const std::function<quint32(quint32)>& value)
+    {
+        QList<QList<quint32>> rows = Indices();
+        for (QList<quint32>& row : rows)
+            for (quint32& n : row)
+                n = value(n);
+        return rows;
+    }
+    static QImage Coloured(const QList<QList<quint32>>& indices,
+                           const std::function<QRgb(quint32)>& colour)
+    {
+        QList<QList<QRgb>> rows(indices.size());
+        for (qsizetype y = 0; y < indices.size(); ++y)
+            for (quint32 n : indices[y])
+                rows[y] << colour(n);
+        return BitmapBytes::Picture(rows);
+    }
+    static QImage Depicted(const std::function<QRgb(quint32)>& colour)
+    {
+        return Coloured(Indices(), colour);
+    }
+    static QList<QRgb> EightColours()
+    {
+        QList<QRgb> palette;
+        for (quint32 n = 0; n < 8; ++n)
+            palette << Colour(n);
+        return palette;
+    }
+    static quint32 Channels(quint32 n, int redShift, int greenShift, int blueShift, quint32 full,
+                            quint32 greenFull)
+    {
+        return (n & 4 ? full << redShift : 0) | (n & 2 ? greenFull << greenShift : 0) |
+               (n & 1 ? full << blueShift : 0);
+    }
+
+    // Run-length data for a 6 x 4 picture with a run, an absolute run and an end of line in
+    // the bottom row, a delta over the rows above it, and the end-of-bitmap mark.
+    static QImage RunLengthPicture()
+    {
+        return Coloured(
+            {{7, 1, 2, 3, 4, 5}, {0, 0, 0, 6, 6, 6}, {5, 5, 0, 0, 0, 0}, {1, 1, 1, 2, 3, 4}},
+            Colour);
+    }
+    static QByteArray Rle8()
+    {
+        return QByteArray::fromHex("0301"       // three of 1
+                                   "0003020304" // absolute: 2 3 4
+                                   "00"         // padding
+                                   "0000"       // end of line
+                                   "0205"       // two of 5
+                                   "00020101"   // delta: one right, one up
+                                   "0306"       // three of 6
+                                   "0000"       // end of line
+                                   "00050701020304"
+                                   "00"   // padding
+                                   "0105" // one of 5
+                                   "0001");
+    }
+    static QByteArray Rle4()
+    {
+        return QByteArray::fromHex("0311"     // three of 1
+                                   "00032340" // absolute: 2 3 4, padded to a word
+                                   "0000"
+                                   "0255"
+                                   "00020101"
+                                   "0366"
+                                   "0000"
+                                   "0005712340" // absolute: 7 1 2 3 4
+                                   "00"
+                                   "0150"
+                                   "0001");
+    }
+
+    void wellFormedKindsLoad_data()
+    {
+        using BitmapBytes::Build;
+        using BitmapBytes::Layout;
+        using BitmapBytes::Rows;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QImage>("depicted");
+        const QImage eight = Depicted(Colour);
+        const auto palette = [&](quint32 header, int bits, bool topDown = false) {
+            Layout l;
+            l.headerSize = header;
+            l.width = 5;
+            l.height = topDown ? -3 : 3;
+            l.bits = quint16(bits);
+            l.palette = EightColours();
+            if (bits == 1)
+                l.palette = {Colour(0), Colour(1)};
+            l.pixels = Rows(bits == 1 ? Mapped([](quint32 n) { return n % 2; }) : Indices(), bits,
+                            topDown);
+            return l;
+        };
+        QTest::newRow("1-bit palette")
+            << Build(palette(40, 1)) << Depicted([](quint32 n) { return Colour(n % 2); });
+        QTest::newRow("4-bit palette") << Build(palette(40, 4)) << eight;
+        Layout shortTable = palette(40, 8);
+        shortTable.coloursUsed = 8; // fewer colours than the bit count allows
+        QTest::newRow("8-bit palette, 8 colours used") << Build(shortTable) << eight;
+        QTest::newRow("8-bit palette, top-down") << Build(palette(40, 8, true)) << eight;
+        Layout fullTable = palette(40, 8);
+        fullTable.palette.resize(256, qRgb(9, 9, 9));
+        QTest::newRow("8-bit palette, all 256 colours") << Build(fullTable) << eight;
+
+        Layout rle8 = palette(40, 8);
+        rle8.width = 6;
+        rle8.height = 4;
+        rle8.compression = 1;
+        rle8.pixels = Rle8();
+        QTest::newRow("RLE8: runs, absolute runs, end of line, delta")
+            << Build(rle8) << RunLengthPicture();
+        Layout rle4 = rle8;
+        rle4.bits = 4;
+        rle4.compression = 2;
+        rle4.pixels = Rle4();
+        QTest::newRow("RLE4: runs, absolute runs, end of line, delta")
+            << Build(rle4) << RunLengthPicture();
+
+        const auto trueColour = [&](quint32 header, int bits, quint32 compression,
+                                    const std::function<quint32(quint32)>& value,
+                                    bool topDown = false) {
+            Layout l;
+            l.headerSize = header;
+            l.width = 5;
+            l.height = topDown ? -3 : 3;
+            l.bits = quint16(bits);
+            l.compression = compression;
+            l.pixels = Rows(Mapped(value), bits, topDown);
+            return l;
+        };
+        const auto rgb555 = [](quint32 n) { return Channels(n, 10, 5, 0, 31, 31); };
+        const auto rgb565 = [](quint32 n) { return Channels(n, 11, 5, 0, 31, 63); };
+        const auto bgr888 = [](quint32 n) { return Channels(n, 16, 8, 0, 255, 255); };
+        const auto rgbx = [](quint32 n) { return Channels(n, 0, 8, 16, 255, 255); };
+        QTest::newRow("16-bit 5-5-5") << Build(trueColour(40, 16, 0, rgb555)) << eight;
+        Layout fields565 = trueColour(40, 16, 3, rgb565);
+        fields565.masks = {0xF800, 0x07E0, 0x001F};
+        QTest::newRow("16-bit bit fields 5-6-5") << Build(fields565) << eight;
+        QTest::newRow("24-bit") << Build(trueColour(40, 24, 0, bgr888)) << eight;
+        QTest::newRow("24-bit, top-down") << Build(trueColour(40, 24, 0, bgr888, true)) << eight;
+        QTest::newRow("32-bit") << Build(trueColour(40, 32, 0, bgr888)) << eight;
+        Layout fields32 = trueColour(40, 32, 3, rgbx);
+        fields32.masks = {0x000000FF, 0x0000FF00, 0x00FF0000}; // red lowest: the masks count
+        QTest::newRow("32-bit bit fields, red in the low byte") << Build(fields32) << eight;
+        for (quint32 header : {52u, 56u, 108u, 124u}) {
+            Layout later = fields32;
+            later.headerSize = header;
+            QTest::addRow("32-bit bit fields, %u-byte header", header) << Build(later) << eight;
+        }
+        QTest::newRow("core header, 8-bit palette") << Build(palette(12, 8)) << eight;
+        QTest::newRow("core header, 24-bit") << Build(trueColour(12, 24, 0, bgr888)) << eight;
+        Layout gap = trueColour(40, 24, 0, bgr888);
+        gap.pixelOffset = 14 + 40 + 6; // pixels a little after the headers
+        gap.pixels.prepend(QByteArray(6, '\x7f'));
+        QTest::newRow("24-bit, pixels after a gap") << Build(gap) << eight;
+    }
+    void wellFormedKindsLoad()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QImage, depicted);
+        BitmapFixture::Write(Path("kind.bmp"), bytes);
+        const std::optional<BitmapError> refusal = Refusal(Path("kind.bmp"));
+        QVERIFY2(!refusal, refusal ? refusal->what() : "");
+        QCOMPARE(Read(Path("kind.bmp")), depicted);
+    }
+
+    void fileThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("error"); // whose description the message gives
+        QTest::newRow("missing") << "missing.bmp" << ENOENT;
+        QTest::newRow("folder in its place") << "folder.bmp" << EISDIR;
+        QTest::newRow("inside a missing folder") << "nowhere/x.bmp" << ENOENT;
+        QTest::newRow("wrong case") << "GOOD.bmp" << ENOENT;
+#ifdef Q_OS_UNIX
+        // Refused at once, never waited on.
+        QTest::newRow("named pipe") << "pipe.bmp" << EOPNOTSUPP;
+        QTest::newRow("device") << "device.bmp" << EOPNOTSUPP;
+#ifdef BLATTKUNDE_PORTABLE_READING
+        QTest::newRow("socket") << "socket.bmp" << EOPNOTSUPP; // never opened: no regular file
+#else
+        QTest::newRow("socket") << "socket.bmp" << ENXIO; // what opening it says
+#endif
+#endif
+    }
+    void fileThatCannotBeOpened()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, error);
+        const std::optional<BitmapError> refusal = Refusal(Path(name));
+        QVERIFY(refusal);
+        QCOMPARE(refusal->What(), BitmapError::Kind::CannotOpen);
+        QCOMPARE(refusal->Subject(), QFileInfo(Path(name)).absoluteFilePath());
+        QVERIFY2(refusal->Reason() == std::errc(error), refusal->what());
+    }
+
+    void linkToAPictureLoads()
+    {
+        BitmapFixture::WriteBitmap(Path("target.bmp"), good);
+        QVERIFY(QFile::link(Path("target.bmp"), Path("link.bmp")));
+        QCOMPARE(Read(Path("link.bmp")), good);
+    }
+
+    // The fuzzer starts from these; the ones named valid must be so, or it starts blind.
+    void validFuzzSeedsLoad_data()
+    {
+        QTest::addColumn<QString>("seed");
+        const QDir seeds(QStringLiteral(BLATTKUNDE_FUZZ_SEEDS));
+        for (const QString& name : seeds.entryList({"valid-*.bmp"}))
+            QTest::newRow(qPrintable(name)) << seeds.filePath(name);
+        QVERIFY(seeds.entryList({"valid-*.bmp"}).size() >= 10);
+    }
+    void validFuzzSeedsLoad()
+    {
+        QFETCH(QString, seed);
+        QVERIFY(!Read(seed).isNull());
+    }
+
+    void malformedBitmapsAreRefused_data()
+    {
+        using BitmapBytes::Build;
+        using BitmapBytes::Layout;
+        QTest::addColumn<QByteArray>("bytes");
+        Layout rle;
+        rle.width = 6;
+        rle.height = 4;
+        rle.bits = 8;
+        rle.compression = 1;
+        rle.palette = EightColours();
+        const auto withRuns = [&](const char* hex) {
+            Layout l = rle;
+            l.pixels = QByteArray::fromHex(hex);
+            return Build(l);
+        };
+        QTest::newRow("RLE run past the line end") << withRuns("0701"
+                                                               "0001");
+        QTest::newRow("RLE absolute run past the line end") << withRuns("000701020304050607"
+                                                                        "000001");
+        QTest::newRow("RLE absolute run without its padding") << withRuns("0003020304"
+                                                                          "0001");
+        QTest::newRow("RLE delta past the last row") << withRuns("00020004"
+                                                                 "0001");
+        QTest::newRow("RLE delta past the line end") << withRuns("00020700"
+                                                                 "0001");
+        QTest::newRow("RLE lines past the last row") << withRuns("0000000000000000"
+                                                                 "0101"
+                                                                 "0001");
+        QTest::newRow("RLE without its end") << withRuns("0301000302030400"
+                                                         "0000");
+        Layout topDown = rle;
+        topDown.height = -4;
+        topDown.pixels = Rle8();
+        QTest::newRow("RLE stored top-down") << Build(topDown);
+        Layout rle4On8 = rle;
+        rle4On8.compression = 2;
+        rle4On8.pixels = Rle4();
+        QTest::newRow("RLE4 for 8 bits") << Build(rle4On8);
+
+        Layout fields;
+        fields.width = 5;
+        fields.height = 3;
+        fields.bits = 16;
+        fields.compression = 3;
+        fields.pixels = QByteArray(3 * 12, '\x11');
+        const auto withMasks = [&](quint32 red, quint32 green, quint32 blue, int bits = 16) {
+            Layout l = fields;
+            l.bits = quint16(bits);
+            l.masks = {red, green, blue};
+            l.pixels = QByteArray(3 * 5 * bits / 8 + 3 * 4, '\x11');
+            return Build(l);
+        };
+        QTest::newRow("bit fields that overlap") << withMasks(0xF800, 0x0FE0, 0x001F);
+        QTest::newRow("bit field with a gap") << withMasks(0xF400, 0x03E0, 0x001F);
+        QTest::newRow("bit field outside the pixel") << withMasks(0x1F0000, 0x07E0, 0x001F);
+        QTest::newRow("bit field of nothing") << withMasks(0, 0x07E0, 0x001F);
+        QTest::newRow("bit field wider than a byte")
+            << withMasks(0x3FF00000, 0x000FFC00, 0x000003FF, 32);
+        QTest::newRow("bit fields for 24 bits") << withMasks(0xFF0000, 0xFF00, 0xFF, 24);
+
+        Layout indexed;
+        indexed.width = 5;
+        indexed.height = 3;
+        indexed.bits = 8;
+        indexed.palette = EightColours();
+        indexed.pixels = BitmapBytes::Rows(Indices(), 8);
+        Layout tooMany = indexed;
+        tooMany.palette.resize(257);
+        tooMany.coloursUsed = 257;
+        QTest::newRow("more colours than 8 bits hold") << Build(tooMany);
+        Layout tableCut = indexed;
+        tableCut.coloursUsed = 200; // but only eight stand in the file
+        tableCut.pixels.clear();
+        QTest::newRow("colour table past the end") << Build(tableCut);
+        Layout inTable = indexed;
+        inTable.pixelOffset = 14 + 40 + 4;
+        QTest::newRow("pixels inside the colour table") << Build(inTable);
+        Layout os2 = indexed;
+        os2.headerSize = 64;
+        QTest::newRow("64-byte header") << Build(os2);
+        Layout core16 = indexed;
+        core16.headerSize = 12;
+        core16.bits = 16;
+        core16.palette.clear();
+        core16.pixels = QByteArray(3 * 12, '\0');
+        QTest::newRow("core header with 16 bits") << Build(core16);
+    }
+    void malformedBitmapsAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        BitmapFixture::Write(Path("malformed.bmp"), bytes);
+        QVERIFY(RefusedAsInvalid(Path("malformed.bmp")));
+    }
+
+    void badBitmapData_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray full = BitmapFixture::Encode(good);
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("text") << QByteArray("not a picture at all\n");
+        QTest::newRow("another format") << BitmapFixture::Encode(good, "PNG");
+        // Cut in the file header, the info header, and in the pixel rows.
+        for (int cut :
+             {1, 2, 10, 14, 18, 30, 53, 54, 60, int(full.size()) / 2, int(full.size()) - 1})
+            QTest::addRow("truncated to %d bytes", cut) << full.left(cut);
+        QByteArray huge = full;
+        const qint32 side = 100000;
+        std::memcpy(huge.data() + 18, &side, 4);
+        std::memcpy(huge.data() + 22, &side, 4);
+        QTest::newRow("absurd size in the header") << huge;
+        QByteArray negative = full;
+        const qint32 minus = -5;
+        std::memcpy(negative.data() + 18, &minus, 4);
+        QTest::newRow("negative width") << negative;
+        QByteArray zeroPlanes = full;
+        zeroPlanes[26] = 0;
+        QTest::newRow("zero planes") << zeroPlanes;
+        QTest::newRow("odd bit count") << [&] {
+            QByteArray odd = full;
+            odd[28] = 7;
+            return odd;
+        }();
+    }
+    void badBitmapData()
+    {
+        QFETCH(QByteArray, bytes);
+        BitmapFixture::Write(Path("bad.bmp"), bytes);
+        QVERIFY(RefusedAsInvalid(Path("bad.bmp")));
+    }
+
+    void everyPixelRowMustBeThere()
+    {
+        // One byte short of the last row's padding is still a cut file.
+        const QByteArray full = BitmapFixture::Encode(good);
+        for (int cut = 54; cut < full.size(); cut += 97) {
+            BitmapFixture::Write(Path("cut.bmp"), full.left(cut));
+            QVERIFY(RefusedAsInvalid(Path("cut.bmp")));
+        }
+        BitmapFixture::Write(Path("whole.bmp"),
+                             full + QByteArray(16, '\0')); // trailing bytes are fine
+        QCOMPARE(Read(Path("whole.bmp")).size(), good.size());
+    }
+
+    void readerIsChosenByExtension()
+    {
+        BitmapFixture::WriteBitmap(Path("upper.BMP"), good);
+        QCOMPARE(Read(Path("upper.BMP")).size(), good.size());
+        BitmapFixture::WriteBitmap(Path("picture.png"), good);
+        const std::optional<BitmapError> refusal = Refusal(Path("picture.png"));
+        QVERIFY(refusal);
+        QCOMPARE(refusal->What(), BitmapError::Kind::UnknownExtension);
+        QCOMPARE(refusal->Subject(), QString("png"));
+    }
+
+    // Names come in the program's code page, whatever the folders are called.
+    void namesInTheCodePageLoad()
+    {
+        QVERIFY(QDir(dir.path()).mkpath("Blätter für Übungen"));
+        const QString path = Path("Blätter für Übungen/Größe.bmp");
+        BitmapFixture::WriteBitmap(path, good);
+        QCOMPARE(Read(path), good);
+    }
+
+    // Where the code page has no place for a character, the home platform would reach another
+    // file or none: the reader refuses, and says where, as the code page shows it.
+    void folderTheCodePageCannotNameIsRefused()
+    {
+        QVERIFY(QDir(dir.path()).mkpath("Łódź"));
+        BitmapFixture::WriteBitmap(Path("Łódź/a.bmp"), good);
+        QVERIFY(QDir(dir.path()).mkpath("?ód?")); // what the code page would make of it
+        BitmapFixture::WriteBitmap(Path("?ód?/a.bmp"), good);
+        std::optional<BitmapError> refusal;
+        {
+            const WorkingFolder folder(Path("Łódź"));
+            QVERIFY(folder.Switched());
+            refusal = Refusal("a.bmp");
+        }
+        QVERIFY(refusal);
+        QCOMPARE(refusal->What(), BitmapError::Kind::CannotOpen);
+        QCOMPARE(refusal->Subject(), QFileInfo(Path("?ód?/a.bmp")).absoluteFilePath());
+        QVERIFY(refusal->Reason() == std::errc::illegal_byte_sequence);
+    }
+};
+
+QTEST_GUILESS_MAIN(BitmapTest)
+#include "tst_bitmap.moc"

@@ -1,0 +1,77 @@
+#include "Generator.h"
+
+#include <QTest>
+
+class GeneratorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void seedingThrowsOneOutputAway()
+    {
+        Generator generator;
+        generator.Seed(0);
+        QCOMPARE(generator.State(), 1u);
+    }
+
+    void outputsFollowTheSequence()
+    {
+        Generator generator;
+        generator.Seed(0);
+        const QList<int> expected{346, 130, 10982, 1090, 11656};
+        QList<int> outputs;
+        for (int i = 0; i < expected.size(); ++i)
+            outputs << generator.Next();
+        QCOMPARE(outputs, expected);
+    }
+
+    void categoriesOfTheFirstDraws_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QList<int>>("categories");
+        QTest::newRow("seed 0") << 0u << QList<int>{7, 1, 3, 1, 7};
+        QTest::newRow("seed 1") << 1u << QList<int>{1, 3, 1, 7, 8};
+    }
+    void categoriesOfTheFirstDraws()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(QList<int>, categories);
+        Generator generator;
+        generator.Seed(seed);
+        QList<int> drawn;
+        for (int i = 0; i < categories.size(); ++i)
+            drawn << generator.Next() % 10 + 1;
+        QCOMPARE(drawn, categories);
+    }
+
+    void stateWrapsModulo2To32()
+    {
+        Generator generator;
+        generator.Seed(0xFFFFFFFFu);
+        // (2^32 - 1) * 22695477 + 1 wraps to 2^32 - 22695476, then one more step.
+        const std::uint32_t afterSeed = 0xFFFFFFFFu * Generator::Multiplier + 1u;
+        QCOMPARE(generator.State(), afterSeed);
+        const int output = generator.Next();
+        QVERIFY(output >= 0 && output < Generator::Range);
+        QCOMPARE(generator.State(), afterSeed * Generator::Multiplier + 1u);
+    }
+
+    void everyCategoryComesUpAsOftenAsTheRangeAllows()
+    {
+        // Over one full period of the 15 output bits every category appears; 1 to 8 once more.
+        QList<int> counts(10, 0);
+        for (int r = 0; r < Generator::Range; ++r)
+            ++counts[r % 10];
+        QCOMPARE(counts, (QList<int>{3277, 3277, 3277, 3277, 3277, 3277, 3277, 3277, 3276, 3276}));
+        Generator generator;
+        generator.Seed(12345);
+        QList<int> seen(10, 0);
+        for (int i = 0; i < 2000; ++i)
+            ++seen[generator.Next() % 10];
+        for (int n : seen)
+            QVERIFY(n > 100);
+    }
+};
+
+QTEST_APPLESS_MAIN(GeneratorTest)
+#include "tst_generator.moc"

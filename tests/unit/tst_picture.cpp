@@ -1,0 +1,91 @@
+#include "BitmapFixture.h"
+#include "ErrorTexts.h"
+#include "Exception.h"
+#include "TPicture.h"
+#include "Windows1252.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+// The form library's picture: it keeps the last good one and reports in its own exceptions
+// and words what the reader refuses.
+class PictureTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QImage good = BitmapFixture::Picture(QSize(37, 11), QColor(200, 30, 40));
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    static QImage Shown(const TPicture& picture)
+    {
+        return picture.Image().convertToFormat(QImage::Format_RGB32);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        BitmapFixture::WriteBitmap(Path("good.bmp"), good);
+        BitmapFixture::Write(Path("bad.bmp"), "not a picture at all\n");
+        BitmapFixture::WriteBitmap(Path("picture.png"), good);
+        QDir(dir.path()).mkdir("folder.bmp");
+    }
+
+    void loadingTellsOnceAndShowsThePicture()
+    {
+        TPicture picture;
+        int changes = 0;
+        picture.OnChange = [&] { ++changes; };
+        QVERIFY(picture.Empty());
+        picture.LoadFromFile(Windows1252::Encode(Path("good.bmp")));
+        QCOMPARE(changes, 1);
+        QCOMPARE(picture.Image().size(), good.size());
+        QCOMPARE(Shown(picture), good);
+    }
+
+    void failedLoadKeepsThePictureAndSaysWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("openError"); // EFOpenError, else EInvalidGraphic
+        QTest::addColumn<QString>("message");
+        const auto absolute = [&](const QString& name) {
+            return QFileInfo(Path(name)).absoluteFilePath();
+        };
+        // The system's text comes without its closing dot; the error box adds one.
+        QTest::newRow("missing") << "missing.bmp" << true
+                                 << ErrorTexts::OpenError(absolute("missing.bmp"), ENOENT);
+        QTest::newRow("folder in its place")
+            << "folder.bmp" << true << ErrorTexts::OpenError(absolute("folder.bmp"), EISDIR);
+        QTest::newRow("no bitmap") << "bad.bmp" << false << "Bitmap ist ungültig";
+        QTest::newRow("another extension")
+            << "picture.png" << false << "Unbekannte Dateierweiterung für Bilder (.png)";
+    }
+    void failedLoadKeepsThePictureAndSaysWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, openError);
+        QFETCH(QString, message);
+        TPicture picture;
+        picture.LoadFromFile(Windows1252::Encode(Path("good.bmp")));
+        int changes = 0;
+        picture.OnChange = [&] { ++changes; };
+        try {
+            picture.LoadFromFile(Windows1252::Encode(Path(name)));
+            QFAIL("no error");
+        } catch (const EFOpenError& error) {
+            QVERIFY(openError);
+            QCOMPARE(error.Message(), message);
+        } catch (const EInvalidGraphic& error) {
+            QVERIFY(!openError);
+            QCOMPARE(error.Message(), message);
+        }
+        QCOMPARE(changes, 0);
+        QCOMPARE(Shown(picture), good);
+    }
+};
+
+QTEST_GUILESS_MAIN(PictureTest)
+#include "tst_picture.moc"
