@@ -19,6 +19,7 @@
 
 TApplication* Application = nullptr;
 
+#ifndef Q_OS_WIN
 namespace {
 
 bool DisplayNamed()
@@ -28,11 +29,13 @@ bool DisplayNamed()
 }
 
 } // namespace
+#endif
 
 TApplication::TApplication(const char* path) : programPath(path ? path : "")
 {
+#ifndef Q_OS_WIN
     // Without any display Qt would abort with a core dump; a desktop program says why it can't
-    // start instead.
+    // start instead. Windows always has its desktop.
     if (!DisplayNamed()) {
         std::fprintf(stderr,
                      "%s: Keine Anzeige gefunden. Ohne Bildschirm starten mit: "
@@ -45,6 +48,7 @@ TApplication::TApplication(const char* path) : programPath(path ? path : "")
     // forms were laid out with. It has to be chosen before the first font is loaded.
     if (!qEnvironmentVariableIsSet("FREETYPE_PROPERTIES"))
         qputenv("FREETYPE_PROPERTIES", "truetype:interpreter-version=35");
+#endif
     argv[0] = programPath.data();
     qt = std::make_unique<QApplication>(argc, argv);
     // The main window decides when the program ends, not the last window left open.
@@ -61,10 +65,12 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
+#ifndef Q_OS_WIN
     // The forms name Windows faces; these stand in for them with matching text heights,
     // narrow enough that every caption fits its designed room.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+#endif
     // Every glyph fully hinted, as Windows draws them; the controls' fonts inherit this. Where
     // the screen scales windows up, Qt lays text out at the logical size and draws it larger:
     // glyphs hinted for the larger size would stand unevenly there, so Qt's default applies.

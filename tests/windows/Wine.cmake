@@ -18,7 +18,10 @@ set(BLATTKUNDE_WINE_PATH "${qt_bin_dir}:${compiler_runtime_dir}:${threads_runtim
 set(blattkunde_runner_environment
     "WINEPREFIX=${BLATTKUNDE_WINE_PREFIX}"
     "BLATTKUNDE_WINE_DLLS=${BLATTKUNDE_WINE_PATH}"
-    "QT_PLUGIN_PATH=${qt_prefix}/plugins")
+    "QT_PLUGIN_PATH=${qt_prefix}/plugins"
+    # Windows' own platform measures fonts as Windows does; the offscreen one does not.
+    "QT_QPA_PLATFORM=windows"
+    "BLATTKUNDE_WINE_SCREEN=3840x2160x24")
 set(blattkunde_runner_properties FIXTURES_REQUIRED wine_prefix RESOURCE_LOCK wine_prefix)
 
 add_test(NAME wine_prefix
