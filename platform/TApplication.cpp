@@ -48,6 +48,12 @@ TApplication::TApplication(const char* path) : programPath(path ? path : "")
     // forms were laid out with. It has to be chosen before the first font is loaded.
     if (!qEnvironmentVariableIsSet("FREETYPE_PROPERTIES"))
         qputenv("FREETYPE_PROPERTIES", "truetype:interpreter-version=35");
+#else
+    // Forms scale themselves to the screen's density, in whole pixels, as the form library does
+    // on Windows; Qt's own scaling on top would scale them twice and draw text at fractions of
+    // a pixel.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 #endif
     argv[0] = programPath.data();
     qt = std::make_unique<QApplication>(argc, argv);
