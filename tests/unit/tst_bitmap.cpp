@@ -278,9 +278,17 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("error"); // whose description the message gives
         QTest::newRow("missing") << "missing.bmp" << ENOENT;
+#ifdef Q_OS_WIN
+        // Windows opens no folder for reading: it says access is denied.
+        QTest::newRow("folder in its place") << "folder.bmp" << EACCES;
+#else
         QTest::newRow("folder in its place") << "folder.bmp" << EISDIR;
+#endif
         QTest::newRow("inside a missing folder") << "nowhere/x.bmp" << ENOENT;
+#ifndef Q_OS_WIN
+        // Windows' file systems ignore case: there the name finds the file.
         QTest::newRow("wrong case") << "GOOD.bmp" << ENOENT;
+#endif
 #ifdef Q_OS_UNIX
         // Refused at once, never waited on.
         QTest::newRow("named pipe") << "pipe.bmp" << EOPNOTSUPP;
@@ -305,6 +313,10 @@ private slots:
 
     void linkToAPictureLoads()
     {
+#ifdef Q_OS_WIN
+        QSKIP("A link on Windows is a shortcut, a file of its own that the file system does not "
+              "follow");
+#endif
         BitmapFixture::WriteBitmap(Path("target.bmp"), good);
         QVERIFY(QFile::link(Path("target.bmp"), Path("link.bmp")));
         QCOMPARE(Read(Path("link.bmp")), good);
