@@ -23,16 +23,15 @@ inline QString WindowsReason(const QString& absolutePath, int error)
     DWORD code = ERROR_ACCESS_DENIED; // a folder, or no right to read
     if (error == ENOENT)
         code = QFileInfo(absolutePath).absoluteDir().exists() ? ERROR_FILE_NOT_FOUND
-                                                             : ERROR_PATH_NOT_FOUND;
+                                                              : ERROR_PATH_NOT_FOUND;
     else if (error == EILSEQ)
         code = ERROR_INVALID_NAME;
     else if (error == EOPNOTSUPP)
         code = ERROR_NOT_SUPPORTED;
     wchar_t* buffer = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                           FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     QString reason = QString::fromWCharArray(buffer, int(length));
     LocalFree(buffer);
     return reason;
