@@ -28,3 +28,10 @@ add_test(NAME wine_prefix
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/wine-prefix ${BLATTKUNDE_WINE_PREFIX})
 set_tests_properties(wine_prefix PROPERTIES
     FIXTURES_SETUP wine_prefix RESOURCE_LOCK wine_prefix TIMEOUT 180 LABELS "unit;gui;system")
+
+# The suites find Qt's plugins and the controls' translations (the same files as on Linux)
+# where a program finds them beside itself.
+foreach(suite unit gui)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${suite}/qt.conf
+        "[Paths]\nPrefix = Z:${qt_prefix}\nTranslations = Z:/usr/share/qt6/translations\n")
+endforeach()
