@@ -20,7 +20,7 @@ public:
 
     explicit BitmapError(Kind kind, const QString& subject = {}, std::error_code reason = {});
 
-    Kind What() const { return kind; }
+    Kind Type() const { return kind; }
     const QString& Subject() const { return subject; }
     std::error_code Reason() const { return reason; }
     const char* what() const noexcept override { return summary.c_str(); }

@@ -6,13 +6,14 @@
 #include "FileBuffer.h"
 #include "Windows1252.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
+// Unix opens without waiting; everywhere else, and with the option on Unix too, the reading
+// every platform has.
 #if defined(Q_OS_UNIX) && !defined(BLATTKUNDE_PORTABLE_READING)
 #define BLATTKUNDE_POSIX_READING
-#include <QFile>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,8 +24,6 @@
 
 #include <windows.h>
 #else
-#include <QFile>
-
 #include <filesystem>
 #endif
 

@@ -13,7 +13,8 @@
 class Exception;
 class QApplication;
 
-// The application object: owns the windows, runs the message loop and reports errors.
+// The application object: owns the windows without an owner window, runs the message loop and
+// reports errors.
 class TApplication
 {
 public:

@@ -11,7 +11,7 @@ namespace {
 // The reader's error as the form library reports it.
 [[noreturn]] void Rethrow(const BitmapError& error)
 {
-    switch (error.What()) {
+    switch (error.Type()) {
     case BitmapError::Kind::CannotOpen:
         // The path as the system writes it, with its own separators.
         throw EFOpenError(

@@ -1,8 +1,10 @@
 // Start-up of the trainer against a bare Qt window, side by side on one private X server: from
 // starting the process to its main window's first painted pixels. Runs alternate, so that both
-// see the same machine; the medians and their ratio are printed.
+// see the same machine; the medians and their ratio are printed. Then, in the trainer, the time
+// from a click on the chart button to the chart on the screen.
 //     build/tests/bench/startup_benchmark [RUNS [PROGRAM]]   (from the repository root, beside
 // cards/; PROGRAM, another build of the trainer, to compare it with the same yardstick)
+#include "TrainerProcess.h"
 #include "XSession.h"
 
 #include <QCoreApplication>
@@ -49,6 +51,33 @@ double TimeToFirstPaint(const XSession& x, const QString& program)
     return painted;
 }
 
+// Milliseconds from the click on the chart button, once it has reached the trainer's server, to
+// the chart's pixels on the screen; the chart window opens at the screen's top-left corner.
+double ClickToChart(const XSession& x, const QString& program, const QImage& chart)
+{
+    TrainerProcess trainer(x);
+    if (!trainer.Start(program, QDir::currentPath()))
+        return -1;
+    const XSession::Window main = trainer.MainWindow();
+    if (!main.id)
+        return -1;
+    QTest::qWait(300); // the trainer idle, as a learner finds it
+    // Below the main window, where only the chart can paint it.
+    const QPoint probe(400, 500);
+    const QRgb expected = chart.pixel(probe) | 0xFF000000u;
+    XSession::Window screen;
+    screen.geometry = QRect(0, 0, 1280, 1024);
+    x.Click(main, TrainerProcess::ChartButton);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        if (x.Grab(screen, QRect(probe, QSize(1, 1))).pixel(0, 0) == expected)
+            return double(clock.nsecsElapsed()) / 1e6;
+        QThread::usleep(500);
+    }
+    return -1;
+}
+
 double Median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -84,5 +113,15 @@ int main(int argc, char* argv[])
     std::printf("runs: %d each, alternating\nbare Qt window: median %.1f ms\n"
                 "trainer:        median %.1f ms\nratio:          %.3f\n",
                 runs, b, t, t / b);
+
+    const QImage chart(QStringLiteral("cards/AllCards.bmp"));
+    QList<double> clickTimes;
+    for (int i = 0; i < runs && !chart.isNull(); ++i)
+        clickTimes << ClickToChart(x, trainer, chart);
+    if (clickTimes.isEmpty() || *std::min_element(clickTimes.cbegin(), clickTimes.cend()) < 0) {
+        std::fputs("the chart never appeared (run from the repository root)\n", stderr);
+        return 1;
+    }
+    std::printf("click to chart: median %.1f ms\n", Median(clickTimes));
     return 0;
 }

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (BitmapFile::Read(path).Decode().isNull())
             std::abort(); // what is read must decode
     } catch (const BitmapError& error) {
-        if (error.What() != BitmapError::Kind::Invalid)
+        if (error.Type() != BitmapError::Kind::Invalid)
             std::abort();
     }
     return 0;

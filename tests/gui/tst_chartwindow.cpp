@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 
 using namespace MainWindowDriver;
 
@@ -42,6 +43,18 @@ private slots:
         QCOMPARE(Form2->Image1->geometry(), QRect(0, 0, 801, 758));
         QCOMPARE(Form2->parentWidget(), Form1); // owned by the main window, above it
         QVERIFY(!Form2->isVisible());
+    }
+
+    // The chart goes with the main window that owns it, and neither reference is left behind.
+    void windowReferencesGoWithTheirWindows()
+    {
+        FixtureCards cards;
+        StartWindows();
+        const QPointer<TForm2> chart(Form2);
+        Application->DestroyForms();
+        QVERIFY(chart.isNull());
+        QCOMPARE(Form1, nullptr);
+        QCOMPARE(Form2, nullptr);
     }
 
     void buttonShowsTheChartCutByTheClientArea()

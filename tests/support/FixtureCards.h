@@ -64,7 +64,8 @@ private:
         Replace(path, BitmapFixture::Picture(size, BitmapFixture::Colour(n)));
     }
 
-    QTemporaryDir dir;
+    // Named as a German user's folders are, so that every suite runs from such a folder.
+    QTemporaryDir dir{QDir::temp().filePath(QStringLiteral("Blattkunde-Übungsräume-XXXXXX"))};
     const WorkingFolder folder{dir.path()};
     QHash<QString, QImage> images;
 };

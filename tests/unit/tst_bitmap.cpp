@@ -48,7 +48,7 @@ class BitmapTest : public QObject
     static bool RefusedAsInvalid(const QString& path)
     {
         const std::optional<BitmapError> error = Refusal(path);
-        return error && error->What() == BitmapError::Kind::Invalid;
+        return error && error->Type() == BitmapError::Kind::Invalid;
     }
 
 private slots:
@@ -306,7 +306,7 @@ private slots:
         QFETCH(int, error);
         const std::optional<BitmapError> refusal = Refusal(Path(name));
         QVERIFY(refusal);
-        QCOMPARE(refusal->What(), BitmapError::Kind::CannotOpen);
+        QCOMPARE(refusal->Type(), BitmapError::Kind::CannotOpen);
         QCOMPARE(refusal->Subject(), QFileInfo(Path(name)).absoluteFilePath());
         QVERIFY2(refusal->Reason() == std::errc(error), refusal->what());
     }
@@ -488,7 +488,7 @@ private slots:
         BitmapFixture::WriteBitmap(Path("picture.png"), good);
         const std::optional<BitmapError> refusal = Refusal(Path("picture.png"));
         QVERIFY(refusal);
-        QCOMPARE(refusal->What(), BitmapError::Kind::UnknownExtension);
+        QCOMPARE(refusal->Type(), BitmapError::Kind::UnknownExtension);
         QCOMPARE(refusal->Subject(), QString("png"));
     }
 
@@ -516,7 +516,7 @@ private slots:
             refusal = Refusal("a.bmp");
         }
         QVERIFY(refusal);
-        QCOMPARE(refusal->What(), BitmapError::Kind::CannotOpen);
+        QCOMPARE(refusal->Type(), BitmapError::Kind::CannotOpen);
         QCOMPARE(refusal->Subject(), QFileInfo(Path("?ód?/a.bmp")).absoluteFilePath());
         QVERIFY(refusal->Reason() == std::errc::illegal_byte_sequence);
     }

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "TPicture.h"
 #include "Windows1252.h"
+#include "WorkingFolder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,8 @@ private slots:
         BitmapFixture::Write(Path("bad.bmp"), "not a picture at all\n");
         BitmapFixture::WriteBitmap(Path("picture.png"), good);
         QDir(dir.path()).mkdir("folder.bmp");
+        QDir(dir.path()).mkdir("Łódź");
+        BitmapFixture::WriteBitmap(Path("Łódź/good.bmp"), good);
     }
 
     void loadingTellsOnceAndShowsThePicture()
@@ -84,6 +87,23 @@ private slots:
         }
         QCOMPARE(changes, 0);
         QCOMPARE(Shown(picture), good);
+    }
+
+    // A working folder whose name the code page cannot hold: the path shown as the code page
+    // shows it, its missing letters as '?'.
+    void folderTheCodePageCannotNameIsAnOpenError()
+    {
+        TPicture picture;
+        const WorkingFolder folder(Path("Łódź"));
+        QVERIFY(folder.Switched());
+        try {
+            picture.LoadFromFile("good.bmp");
+            QFAIL("no error");
+        } catch (const EFOpenError& error) {
+            const QString shown = QFileInfo(Path("?ód?/good.bmp")).absoluteFilePath();
+            QCOMPARE(error.Message(), ErrorTexts::OpenError(shown, EILSEQ));
+        }
+        QVERIFY(picture.Empty());
     }
 };
 
