@@ -17,6 +17,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 // The reader on its own: what it accepts, decodes and refuses, and why.
 class BitmapTest : public QObject
@@ -507,8 +510,11 @@ private slots:
     {
         QVERIFY(QDir(dir.path()).mkpath("Łódź"));
         BitmapFixture::WriteBitmap(Path("Łódź/a.bmp"), good);
-        QVERIFY(QDir(dir.path()).mkpath("?ód?")); // what the code page would make of it
+#ifndef Q_OS_WIN
+        // What the code page would make of it; Windows allows no such name.
+        QVERIFY(QDir(dir.path()).mkpath("?ód?"));
         BitmapFixture::WriteBitmap(Path("?ód?/a.bmp"), good);
+#endif
         std::optional<BitmapError> refusal;
         {
             const WorkingFolder folder(Path("Łódź"));
@@ -518,7 +524,11 @@ private slots:
         QVERIFY(refusal);
         QCOMPARE(refusal->Type(), BitmapError::Kind::CannotOpen);
         QCOMPARE(refusal->Subject(), QFileInfo(Path("?ód?/a.bmp")).absoluteFilePath());
+#ifdef Q_OS_WIN
+        QCOMPARE(refusal->Reason(), std::error_code(ERROR_INVALID_NAME, std::system_category()));
+#else
         QVERIFY(refusal->Reason() == std::errc::illegal_byte_sequence);
+#endif
     }
 };
 
