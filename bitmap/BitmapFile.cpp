@@ -18,6 +18,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN) && !defined(BLATTKUNDE_PORTABLE_READING)
+#define BLATTKUNDE_WINDOWS_READING
+#include <QDir>
+
+#include <windows.h>
 #else
 #include <filesystem>
 #endif
@@ -87,6 +92,61 @@ std::unique_ptr<FileBuffer> ReadWholeFile(const QString& path, qint64 limit)
     return bytes;
 }
 
+#elif defined(BLATTKUNDE_WINDOWS_READING)
+
+[[noreturn]] void CannotOpen(const QString& path, DWORD error)
+{
+    CannotOpen(path, std::error_code(int(error), std::system_category()));
+}
+
+class Handle
+{
+public:
+    explicit Handle(HANDLE handle) : handle(handle) {}
+    ~Handle()
+    {
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    HANDLE handle;
+};
+
+// Opened as the form library opens a file for reading, so that what fails says what the system
+// says: a folder in the picture's place is refused with access denied. Only a file on a disk is
+// read, so that a device or a pipe under the picture's name is never waited on.
+std::unique_ptr<FileBuffer> ReadWholeFile(const QString& path, qint64 limit)
+{
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const Handle file(CreateFileW(native.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.handle == INVALID_HANDLE_VALUE)
+        CannotOpen(path, GetLastError());
+    if (GetFileType(file.handle) != FILE_TYPE_DISK)
+        CannotOpen(path, DWORD(ERROR_NOT_SUPPORTED));
+    LARGE_INTEGER size = {};
+    if (!GetFileSizeEx(file.handle, &size))
+        CannotOpen(path, GetLastError());
+    // Larger than any picture within our limits: not read at all.
+    if (size.QuadPart > limit)
+        throw BitmapError(BitmapError::Kind::Invalid);
+
+    auto bytes = std::make_unique<FileBuffer>(qsizetype(size.QuadPart));
+    qsizetype got = 0;
+    while (got < bytes->Size()) {
+        DWORD n = 0;
+        if (!ReadFile(file.handle, bytes->Data() + got, DWORD(bytes->Size() - got), &n, nullptr))
+            CannotOpen(path, GetLastError());
+        if (n == 0)
+            break; // shrunk while we read: judge what is there
+        got += qsizetype(n);
+    }
+    bytes->Truncate(got);
+    return bytes;
+}
+
 #else
 
 std::filesystem::path NativePath(const QString& path)
@@ -132,6 +192,17 @@ std::unique_ptr<FileBuffer> ReadWholeFile(const QString& path, qint64 limit)
 
 #endif
 
+// What the system says of a name whose characters the code page has no room for: on Windows the
+// name reaches the file system with those characters replaced, which no file name may hold.
+std::error_code UnholdableName()
+{
+#ifdef BLATTKUNDE_WINDOWS_READING
+    return std::error_code(ERROR_INVALID_NAME, std::system_category());
+#else
+    return std::make_error_code(std::errc::illegal_byte_sequence);
+#endif
+}
+
 } // namespace
 
 BitmapFile::BitmapFile(std::unique_ptr<FileBuffer> bytes) : bytes(std::move(bytes)) {}
@@ -150,8 +221,7 @@ BitmapFile BitmapFile::Read(const std::string& fileName)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (!Windows1252::Holds(absolute))
         throw BitmapError(BitmapError::Kind::CannotOpen,
-                          Windows1252::Decode(Windows1252::Encode(absolute)),
-                          std::make_error_code(std::errc::illegal_byte_sequence));
+                          Windows1252::Decode(Windows1252::Encode(absolute)), UnholdableName());
     std::unique_ptr<FileBuffer> bytes = ReadWholeFile(path, MaximumFileBytes);
     if (!BitmapValidator::IsWellFormed(bytes->Bytes(), MaximumPixelBytes))
         throw BitmapError(BitmapError::Kind::Invalid);

@@ -4,6 +4,10 @@
 
 #include <string>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace PlatformTexts {
 
 QString FileOpenError(const QString& absolutePath, const QString& systemReason)
@@ -61,7 +65,22 @@ QString SystemErrorDescription(int errorNumber)
 
 QString SystemErrorDescription(std::error_code error)
 {
-    QString text = QString::fromLocal8Bit(error.message());
+    QString text;
+#ifdef Q_OS_WIN
+    // The system's own words, in the system's language, as Windows gives them for its codes.
+    if (error.category() == std::system_category()) {
+        wchar_t* buffer = nullptr;
+        const DWORD length = FormatMessageW(
+            FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, DWORD(error.value()), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+        if (length > 0)
+            text = QString::fromWCharArray(buffer, int(length));
+        LocalFree(buffer);
+    }
+    if (text.isEmpty())
+#endif
+        text = QString::fromLocal8Bit(error.message());
     while (!text.isEmpty() && (text.back() <= QChar(' ') || text.back() == QChar('.')))
         text.chop(1);
     return text;

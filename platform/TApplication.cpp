@@ -34,10 +34,18 @@ QString ProgramFile(const QString& command)
 TApplication::TApplication(const char* path, DisplayCheck::Failure noDisplay)
     : programPath(path ? path : "")
 {
+#ifndef Q_OS_WIN
     // FreeType's classic TrueType hinting gives the glyph advances of the Windows renderer the
     // forms were laid out with. It has to be chosen before the first font is loaded.
     if (!qEnvironmentVariableIsSet("FREETYPE_PROPERTIES"))
         qputenv("FREETYPE_PROPERTIES", "truetype:interpreter-version=35");
+#else
+    // Forms scale themselves to the screen's density, in whole pixels, as the form library does
+    // on Windows; Qt's own scaling on top would scale them twice and draw text at fractions of
+    // a pixel.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+#endif
     argv[0] = programPath.data();
     const QString command = QString::fromLocal8Bit(programPath.c_str());
     if (noDisplay) {
@@ -65,10 +73,12 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
+#ifndef Q_OS_WIN
     // The forms name Windows faces; these stand in for them with matching text heights,
     // narrow enough that every caption fits its designed room.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+#endif
     // Every glyph fully hinted, as Windows draws them; the controls' fonts inherit this. Where
     // the screen scales windows up, Qt lays text out at the logical size and draws it larger:
     // glyphs hinted for the larger size would stand unevenly there, so Qt's default applies.

@@ -4,6 +4,8 @@
 #include "Exception.h"
 #include "PlatformTexts.h"
 
+#include <QDir>
+
 namespace {
 
 // The reader's error as the form library reports it.
@@ -11,8 +13,10 @@ namespace {
 {
     switch (error.Type()) {
     case BitmapError::Kind::CannotOpen:
-        throw EFOpenError(PlatformTexts::FileOpenError(
-            error.Subject(), PlatformTexts::SystemErrorDescription(error.Reason())));
+        // The path as the system writes it, with its own separators.
+        throw EFOpenError(
+            PlatformTexts::FileOpenError(QDir::toNativeSeparators(error.Subject()),
+                                         PlatformTexts::SystemErrorDescription(error.Reason())));
     case BitmapError::Kind::UnknownExtension:
         throw EInvalidGraphic(PlatformTexts::UnknownPictureExtension(error.Subject()));
     case BitmapError::Kind::Invalid:

@@ -5,7 +5,12 @@
 namespace {
 
 const std::string PictureFolder = "cards";
+// The picture table's paths as the system writes them.
+#ifdef _WIN32
+constexpr char Separator = '\\';
+#else
 constexpr char Separator = '/';
+#endif
 
 HandCategory MakeRow(int number, const std::string& answer, const std::string& stem)
 {

@@ -129,7 +129,11 @@ private slots:
             {Breakage::Truncated, "truncated"},
             {Breakage::OtherFormat, "PNG renamed"},
             {Breakage::Folder, "folder in its place"},
-            {Breakage::WrongCase, "name in the wrong case"}};
+#ifndef Q_OS_WIN
+            // Windows' file systems ignore case: there the name finds the picture.
+            {Breakage::WrongCase, "name in the wrong case"},
+#endif
+        };
         for (const auto& [breakage, name] : kinds) {
             QTest::addRow("chart: %s", name) << Role::Chart << 0 << breakage;
             QTest::addRow("background: %s", name) << Role::Background << 0 << breakage;

@@ -7,6 +7,12 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <psapi.h>
+#endif
+
 using namespace MainWindowDriver;
 
 namespace {
@@ -14,6 +20,13 @@ namespace {
 // Resident memory in KiB, as the system counts it.
 long ResidentKiB()
 {
+#ifdef Q_OS_WIN
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof(counters);
+    if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters)))
+        return -1;
+    return long(counters.WorkingSetSize / 1024);
+#else
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -21,6 +34,7 @@ long ResidentKiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLong();
     return -1;
+#endif
 }
 
 } // namespace

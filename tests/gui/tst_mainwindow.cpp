@@ -4,6 +4,7 @@
 #include "GuiTestMain.h"
 #include "MainWindowDriver.h"
 #include "Unit2.h"
+#include "Wine.h"
 
 #include <QStyleOptionButton>
 
@@ -131,6 +132,8 @@ private slots:
             option.text = button->text();
             const QRect room =
                 button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            if (UnderWine() && text == "Alle Karten mit Wertigkeit anzeigen")
+                QEXPECT_FAIL("", "Wine's own Tahoma is wider than Windows' Tahoma", Continue);
             QVERIFY2(button->fontMetrics().horizontalAdvance(text) <= room.width(),
                      qPrintable(QString("%1 > %2")
                                     .arg(button->fontMetrics().horizontalAdvance(text))

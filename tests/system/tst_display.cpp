@@ -1,6 +1,7 @@
 #include "XSession.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,18 @@ private slots:
         // Another user starts it from here too.
         QVERIFY(QFile::setPermissions(prefix.path(), QFile::permissions(prefix.path()) |
                                                          QFile::ReadOther | QFile::ExeOther));
+        // The leak checker reads its list of known leaks as that user too, and a checkout may
+        // lie where only its owner can read (a root's home).
+        QByteArray leakOptions = qgetenv("LSAN_OPTIONS");
+        const QRegularExpression listed("suppressions=([^:]+)");
+        if (const QRegularExpressionMatch match = listed.match(QString::fromLocal8Bit(leakOptions));
+            match.hasMatch()) {
+            const QString list = prefix.filePath("lsan.supp");
+            QVERIFY(QFile::copy(match.captured(1), list));
+            QVERIFY(QFile::setPermissions(list, QFile::ReadOwner | QFile::ReadOther));
+            leakOptions.replace(match.captured(1).toLocal8Bit(), list.toLocal8Bit());
+            qputenv("LSAN_OPTIONS", leakOptions);
+        }
 
         const QString cookie = prefix.filePath("cookie");
         QFile(cookie).open(QIODevice::WriteOnly); // xauth would complain of a new file

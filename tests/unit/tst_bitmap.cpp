@@ -17,6 +17,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 // The reader on its own: what it accepts, decodes and refuses, and why.
 class BitmapTest : public QObject
@@ -278,9 +281,17 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("error"); // whose description the message gives
         QTest::newRow("missing") << "missing.bmp" << ENOENT;
+#ifdef Q_OS_WIN
+        // Windows opens no folder for reading: it says access is denied.
+        QTest::newRow("folder in its place") << "folder.bmp" << EACCES;
+#else
         QTest::newRow("folder in its place") << "folder.bmp" << EISDIR;
+#endif
         QTest::newRow("inside a missing folder") << "nowhere/x.bmp" << ENOENT;
+#ifndef Q_OS_WIN
+        // Windows' file systems ignore case: there the name finds the file.
         QTest::newRow("wrong case") << "GOOD.bmp" << ENOENT;
+#endif
 #ifdef Q_OS_UNIX
         // Refused at once, never waited on.
         QTest::newRow("named pipe") << "pipe.bmp" << EOPNOTSUPP;
@@ -305,6 +316,10 @@ private slots:
 
     void linkToAPictureLoads()
     {
+#ifdef Q_OS_WIN
+        QSKIP("A link on Windows is a shortcut, a file of its own that the file system does not "
+              "follow");
+#endif
         BitmapFixture::WriteBitmap(Path("target.bmp"), good);
         QVERIFY(QFile::link(Path("target.bmp"), Path("link.bmp")));
         QCOMPARE(Read(Path("link.bmp")), good);
@@ -495,8 +510,11 @@ private slots:
     {
         QVERIFY(QDir(dir.path()).mkpath("Łódź"));
         BitmapFixture::WriteBitmap(Path("Łódź/a.bmp"), good);
-        QVERIFY(QDir(dir.path()).mkpath("?ód?")); // what the code page would make of it
+#ifndef Q_OS_WIN
+        // What the code page would make of it; Windows allows no such name.
+        QVERIFY(QDir(dir.path()).mkpath("?ód?"));
         BitmapFixture::WriteBitmap(Path("?ód?/a.bmp"), good);
+#endif
         std::optional<BitmapError> refusal;
         {
             const WorkingFolder folder(Path("Łódź"));
@@ -506,7 +524,11 @@ private slots:
         QVERIFY(refusal);
         QCOMPARE(refusal->Type(), BitmapError::Kind::CannotOpen);
         QCOMPARE(refusal->Subject(), QFileInfo(Path("?ód?/a.bmp")).absoluteFilePath());
+#ifdef Q_OS_WIN
+        QCOMPARE(refusal->Reason(), std::error_code(ERROR_INVALID_NAME, std::system_category()));
+#else
         QVERIFY(refusal->Reason() == std::errc::illegal_byte_sequence);
+#endif
     }
 };
 

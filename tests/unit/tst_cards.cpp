@@ -87,7 +87,7 @@ private slots:
                      << QString::fromStdString(FindHandCategory(n)->explanationPicture);
         QStringList present;
         for (const QString& name : QDir(repository.filePath("cards")).entryList(QDir::Files))
-            present << "cards/" + name;
+            present << QString("cards") + QDir::separator() + name;
         expected.sort();
         present.sort();
         QCOMPARE(present, expected);

@@ -22,7 +22,12 @@ std::uint32_t SeedDrawing(int category)
     }
 }
 
+// The folder and the name apart by the system's own separator.
+#ifdef _WIN32
+const std::string Background = "cards\\background.bmp";
+#else
 const std::string Background = "cards/background.bmp";
+#endif
 
 std::string Hand(int n)
 {

@@ -2,6 +2,20 @@
 
 #include <QTest>
 
+namespace {
+
+// The folder and the name apart by the system's own separator.
+QString Picture(const QString& name)
+{
+#ifdef Q_OS_WIN
+    return "cards\\" + name;
+#else
+    return "cards/" + name;
+#endif
+}
+
+} // namespace
+
 class HandCategoriesTest : public QObject
 {
     Q_OBJECT
@@ -14,8 +28,8 @@ private slots:
         QTest::addColumn<QString>("hand");
         QTest::addColumn<QString>("explanation");
         const auto row = [](int n, const char* answer, const char* stem) {
-            QTest::addRow("%d", n) << n << answer << QString("cards/%1.bmp").arg(stem)
-                                   << QString("cards/%1_explanation.bmp").arg(stem);
+            QTest::addRow("%d", n) << n << answer << Picture(QString("%1.bmp").arg(stem))
+                                   << Picture(QString("%1_explanation.bmp").arg(stem));
         };
         row(1, "high card", "high_card");
         row(2, "one pair", "one_pair");
@@ -56,9 +70,9 @@ private slots:
 
     void picturesWithoutARow()
     {
-        QCOMPARE(QString::fromStdString(BackgroundPicture), QString("cards/background.bmp"));
+        QCOMPARE(QString::fromStdString(BackgroundPicture), Picture("background.bmp"));
         // Both capitals matter on a file system that tells case apart.
-        QCOMPARE(QString::fromStdString(ChartPicture), QString("cards/AllCards.bmp"));
+        QCOMPARE(QString::fromStdString(ChartPicture), Picture("AllCards.bmp"));
     }
 };
 
