@@ -44,6 +44,8 @@ class EnduranceTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { DestroyWindows(); }
+
     void tenThousandRoundsInOneProcess()
     {
         FixtureCards cards;
@@ -83,8 +85,6 @@ private slots:
         QVERIFY2(atEnd - afterWarmUp < 4096, qPrintable(QString::number(atEnd - afterWarmUp)));
 #endif
     }
-
-    void cleanup() { DestroyWindows(); }
 };
 
 BLATTKUNDE_GUI_TEST_MAIN(EnduranceTest)
