@@ -34,6 +34,8 @@ namespace {
     throw BitmapError(BitmapError::Kind::CannotOpen, QFileInfo(path).absoluteFilePath(), reason);
 }
 
+// Each platform's own way to open a picture and ask for its size, which says what the system says
+// when either fails, and to read its next bytes (none at its end).
 #ifdef BLATTKUNDE_POSIX_READING
 
 [[noreturn]] void CannotOpen(const QString& path, int error)
@@ -41,56 +43,49 @@ namespace {
     CannotOpen(path, std::error_code(error, std::generic_category()));
 }
 
-// Closes the descriptor however the load ends.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : fd(fd) {}
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int fd;
-};
-
 // Opened without blocking, so that a pipe or a device in the picture's place is refused, not
 // waited on; what the open says of anything else is what the system says.
-std::unique_ptr<FileBuffer> ReadWholeFile(const QString& path, qint64 limit)
+class PlatformFile
 {
-    const QByteArray native = QFile::encodeName(path);
-    const Descriptor file(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.fd < 0)
-        CannotOpen(path, errno);
-    struct stat status = {};
-    if (::fstat(file.fd, &status) != 0)
-        CannotOpen(path, errno);
-    if (S_ISDIR(status.st_mode))
-        CannotOpen(path, EISDIR);
-    if (!S_ISREG(status.st_mode))
-        CannotOpen(path, EOPNOTSUPP);
-    // Larger than any picture within our limits: not read at all.
-    if (status.st_size > limit)
-        throw BitmapError(BitmapError::Kind::Invalid);
-
-    auto bytes = std::make_unique<FileBuffer>(qsizetype(status.st_size));
-    qsizetype got = 0;
-    while (got < bytes->Size()) {
-        const ssize_t n = ::read(file.fd, bytes->Data() + got, size_t(bytes->Size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
+public:
+    explicit PlatformFile(const QString& path)
+        : path(path),
+          fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+    {
+        if (fd < 0)
             CannotOpen(path, errno);
-        if (n == 0)
-            break; // shrunk while we read: judge what is there
-        got += n;
     }
-    bytes->Truncate(got);
-    return bytes;
-}
+    ~PlatformFile() { ::close(fd); }
+    PlatformFile(const PlatformFile&) = delete;
+    PlatformFile& operator=(const PlatformFile&) = delete;
+
+    qint64 Size() const
+    {
+        struct stat status = {};
+        if (::fstat(fd, &status) != 0)
+            CannotOpen(path, errno);
+        if (S_ISDIR(status.st_mode))
+            CannotOpen(path, EISDIR);
+        if (!S_ISREG(status.st_mode))
+            CannotOpen(path, EOPNOTSUPP);
+        return status.st_size;
+    }
+
+    qint64 Read(char* into, qint64 length)
+    {
+        for (;;) {
+            const ssize_t n = ::read(fd, into, size_t(length));
+            if (n >= 0)
+                return n;
+            if (errno != EINTR)
+                CannotOpen(path, errno);
+        }
+    }
+
+private:
+    const QString path;
+    const int fd;
+};
 
 #elif defined(BLATTKUNDE_WINDOWS_READING)
 
@@ -99,53 +94,46 @@ std::unique_ptr<FileBuffer> ReadWholeFile(const QString& path, qint64 limit)
     CannotOpen(path, std::error_code(int(error), std::system_category()));
 }
 
-class Handle
-{
-public:
-    explicit Handle(HANDLE handle) : handle(handle) {}
-    ~Handle()
-    {
-        if (handle != INVALID_HANDLE_VALUE)
-            CloseHandle(handle);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    HANDLE handle;
-};
-
 // Opened as the form library opens a file for reading, so that what fails says what the system
 // says: a folder in the picture's place is refused with access denied. Only a file on a disk is
 // read, so that a device or a pipe under the picture's name is never waited on.
-std::unique_ptr<FileBuffer> ReadWholeFile(const QString& path, qint64 limit)
+class PlatformFile
 {
-    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
-    const Handle file(CreateFileW(native.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.handle == INVALID_HANDLE_VALUE)
-        CannotOpen(path, GetLastError());
-    if (GetFileType(file.handle) != FILE_TYPE_DISK)
-        CannotOpen(path, DWORD(ERROR_NOT_SUPPORTED));
-    LARGE_INTEGER size = {};
-    if (!GetFileSizeEx(file.handle, &size))
-        CannotOpen(path, GetLastError());
-    // Larger than any picture within our limits: not read at all.
-    if (size.QuadPart > limit)
-        throw BitmapError(BitmapError::Kind::Invalid);
-
-    auto bytes = std::make_unique<FileBuffer>(qsizetype(size.QuadPart));
-    qsizetype got = 0;
-    while (got < bytes->Size()) {
-        DWORD n = 0;
-        if (!ReadFile(file.handle, bytes->Data() + got, DWORD(bytes->Size() - got), &n, nullptr))
+public:
+    explicit PlatformFile(const QString& path)
+        : path(path), handle(CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(),
+                                         GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+        if (handle == INVALID_HANDLE_VALUE)
             CannotOpen(path, GetLastError());
-        if (n == 0)
-            break; // shrunk while we read: judge what is there
-        got += qsizetype(n);
     }
-    bytes->Truncate(got);
-    return bytes;
-}
+    ~PlatformFile() { CloseHandle(handle); }
+    PlatformFile(const PlatformFile&) = delete;
+    PlatformFile& operator=(const PlatformFile&) = delete;
+
+    qint64 Size() const
+    {
+        if (GetFileType(handle) != FILE_TYPE_DISK)
+            CannotOpen(path, DWORD(ERROR_NOT_SUPPORTED));
+        LARGE_INTEGER size = {};
+        if (!GetFileSizeEx(handle, &size))
+            CannotOpen(path, GetLastError());
+        return size.QuadPart;
+    }
+
+    qint64 Read(char* into, qint64 length)
+    {
+        DWORD n = 0;
+        if (!ReadFile(handle, into, DWORD(length), &n, nullptr))
+            CannotOpen(path, GetLastError());
+        return qint64(n);
+    }
+
+private:
+    const QString path;
+    const HANDLE handle;
+};
 
 #else
 
@@ -159,29 +147,52 @@ std::filesystem::path NativePath(const QString& path)
 }
 
 // Only a regular file is opened, so that nothing else in the picture's place is waited on.
-std::unique_ptr<FileBuffer> ReadWholeFile(const QString& path, qint64 limit)
+class PlatformFile
 {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(NativePath(path), error);
-    if (error)
-        CannotOpen(path, error);
-    if (std::filesystem::is_directory(status))
-        CannotOpen(path, std::make_error_code(std::errc::is_a_directory));
-    if (!std::filesystem::is_regular_file(status))
-        CannotOpen(path, std::make_error_code(std::errc::operation_not_supported));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        CannotOpen(path, std::make_error_code(std::errc::permission_denied));
-    // Larger than any picture within our limits: not read at all.
-    if (file.size() > limit)
-        throw BitmapError(BitmapError::Kind::Invalid);
+public:
+    explicit PlatformFile(const QString& path) : path(path), file(path)
+    {
+        std::error_code error;
+        const std::filesystem::file_status status =
+            std::filesystem::status(NativePath(path), error);
+        if (error)
+            CannotOpen(path, error);
+        if (std::filesystem::is_directory(status))
+            CannotOpen(path, std::make_error_code(std::errc::is_a_directory));
+        if (!std::filesystem::is_regular_file(status))
+            CannotOpen(path, std::make_error_code(std::errc::operation_not_supported));
+        if (!file.open(QIODevice::ReadOnly))
+            CannotOpen(path, std::make_error_code(std::errc::permission_denied));
+    }
 
-    auto bytes = std::make_unique<FileBuffer>(qsizetype(file.size()));
-    qsizetype got = 0;
-    while (got < bytes->Size()) {
-        const qint64 n = file.read(bytes->Data() + got, bytes->Size() - got);
+    qint64 Size() const { return file.size(); }
+
+    qint64 Read(char* into, qint64 length)
+    {
+        const qint64 n = file.read(into, length);
         if (n < 0)
             CannotOpen(path, std::make_error_code(std::errc::io_error));
+        return n;
+    }
+
+private:
+    const QString path;
+    QFile file;
+};
+
+#endif
+
+std::unique_ptr<FileBuffer> ReadWholeFile(const QString& path)
+{
+    PlatformFile file(path);
+    const qint64 size = file.Size();
+    // Larger than any picture within our limits: not read at all.
+    if (size > BitmapFile::MaximumFileBytes)
+        throw BitmapError(BitmapError::Kind::Invalid);
+    auto bytes = std::make_unique<FileBuffer>(qsizetype(size));
+    qsizetype got = 0;
+    while (got < bytes->Size()) {
+        const qint64 n = file.Read(bytes->Data() + got, bytes->Size() - got);
         if (n == 0)
             break; // shrunk while we read: judge what is there
         got += qsizetype(n);
@@ -189,8 +200,6 @@ std::unique_ptr<FileBuffer> ReadWholeFile(const QString& path, qint64 limit)
     bytes->Truncate(got);
     return bytes;
 }
-
-#endif
 
 // What the system says of a name whose characters the code page has no room for: on Windows the
 // name reaches the file system with those characters replaced, which no file name may hold.
@@ -222,7 +231,7 @@ BitmapFile BitmapFile::Read(const std::string& fileName)
     if (!Windows1252::Holds(absolute))
         throw BitmapError(BitmapError::Kind::CannotOpen,
                           Windows1252::Decode(Windows1252::Encode(absolute)), UnholdableName());
-    std::unique_ptr<FileBuffer> bytes = ReadWholeFile(path, MaximumFileBytes);
+    std::unique_ptr<FileBuffer> bytes = ReadWholeFile(path);
     if (!BitmapValidator::IsWellFormed(bytes->Bytes(), MaximumPixelBytes))
         throw BitmapError(BitmapError::Kind::Invalid);
     return BitmapFile(std::move(bytes));
