@@ -11,6 +11,14 @@ ErrorBox::Presenter& CurrentPresenter()
     return presenter;
 }
 
+void ShowModal(const QString& caption, const QString& text, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+    // A file name is shown as it is, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 } // namespace
 
 namespace ErrorBox {
@@ -33,14 +41,6 @@ void Show(const QString& caption, const QString& text)
         CurrentPresenter()(caption, text);
     else
         ShowModal(caption, text, QApplication::activeWindow());
-}
-
-void ShowModal(const QString& caption, const QString& text, QWidget* parent)
-{
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
-    // A file name is shown as it is, never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 } // namespace ErrorBox

@@ -3,7 +3,6 @@
 #include <functional>
 
 class QString;
-class QWidget;
 
 // The modal box in which every error ends up.
 namespace ErrorBox {
@@ -16,9 +15,7 @@ using Presenter = std::function<void(const QString& caption, const QString& text
 
 // Tests capture the box instead of facing a modal loop; an empty presenter restores the real one.
 void SetPresenter(Presenter presenter);
+// The presenter's, or the real box: stop icon, a single OK button, plain text.
 void Show(const QString& caption, const QString& text);
-
-// The real box: stop icon, a single OK button, plain text.
-void ShowModal(const QString& caption, const QString& text, QWidget* parent);
 
 } // namespace ErrorBox

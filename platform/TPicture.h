@@ -23,9 +23,6 @@ public:
 
     std::function<void()> OnChange;
 
-    static constexpr qint64 MaximumPixelBytes = BitmapFile::MaximumPixelBytes;
-    static constexpr qint64 MaximumFileBytes = BitmapFile::MaximumFileBytes;
-
 private:
     mutable std::optional<BitmapFile> undecoded;
     mutable QImage image;

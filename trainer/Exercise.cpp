@@ -24,7 +24,7 @@ void Exercise::Next()
     for (Label label : {Label::Label1, Label::Label2, Label::Label3, Label::Label4, Label::Label5})
         window.SetLabelVisible(label, false);
     window.LoadPicture(PictureBox::Image2, BackgroundPicture);
-    currentCategory = generator.Next() % 10 + 1;
+    currentCategory = DrawnCategory(generator.Next());
     window.LoadPicture(PictureBox::Image1, FindHandCategory(currentCategory)->handPicture);
 }
 

@@ -22,8 +22,9 @@ public:
     void ShowSolution(); // "Lösung anzeigen"
 
     std::int32_t CurrentCategory() const { return currentCategory; }
-    const Generator& Random() const { return generator; }
 
+    // The category a draw of the generator names: its output, 0 to 32767, taken modulo ten.
+    static std::int32_t DrawnCategory(int output) { return output % 10 + 1; }
     static std::uint32_t SecondsSinceEpoch();
 
 private:

@@ -17,7 +17,7 @@ std::uint32_t SeedDrawing(int category)
     for (std::uint32_t seed = 0;; ++seed) {
         Generator generator;
         generator.Seed(seed);
-        if (generator.Next() % 10 + 1 == category)
+        if (Exercise::DrawnCategory(generator.Next()) == category)
             return seed;
     }
 }
@@ -70,11 +70,17 @@ private slots:
     void beginHidesTheVerdictsAndSeedsWithTheClock()
     {
         FakeExerciseWindow window;
-        Exercise exercise(window, [] { return 0u; });
+        Exercise exercise(window, [] { return 12345u; });
         exercise.Begin();
         QCOMPARE(window.log, (Log{"hide Label1", "hide Label2"}));
-        QCOMPARE(exercise.Random().State(), 1u);
         QCOMPARE(exercise.CurrentCategory(), 0);
+        // The draws that follow are those of a generator seeded with the clock's value.
+        Generator seeded;
+        seeded.Seed(12345u);
+        for (int draw = 0; draw < 5; ++draw) {
+            exercise.Next();
+            QCOMPARE(exercise.CurrentCategory(), Exercise::DrawnCategory(seeded.Next()));
+        }
     }
 
     void defaultClockIsTheCalendarTime()

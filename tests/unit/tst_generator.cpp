@@ -1,4 +1,6 @@
+#include "Exercise.h"
 #include "Generator.h"
+#include "HandCategories.h"
 
 #include <QTest>
 
@@ -40,7 +42,7 @@ private slots:
         generator.Seed(seed);
         QList<int> drawn;
         for (int i = 0; i < categories.size(); ++i)
-            drawn << generator.Next() % 10 + 1;
+            drawn << Exercise::DrawnCategory(generator.Next());
         QCOMPARE(drawn, categories);
     }
 
@@ -61,13 +63,13 @@ private slots:
         // Over one full period of the 15 output bits every category appears; 1 to 8 once more.
         QList<int> counts(10, 0);
         for (int r = 0; r < Generator::Range; ++r)
-            ++counts[r % 10];
+            ++counts[Exercise::DrawnCategory(r) - FirstCategory];
         QCOMPARE(counts, (QList<int>{3277, 3277, 3277, 3277, 3277, 3277, 3277, 3277, 3276, 3276}));
         Generator generator;
         generator.Seed(12345);
         QList<int> seen(10, 0);
         for (int i = 0; i < 2000; ++i)
-            ++seen[generator.Next() % 10];
+            ++seen[Exercise::DrawnCategory(generator.Next()) - FirstCategory];
         for (int n : seen)
             QVERIFY(n > 100);
     }
