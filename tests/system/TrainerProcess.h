@@ -2,6 +2,7 @@
 
 #include "HandCategories.h"
 #include "Pixels.h"
+#include "StopProcess.h"
 #include "XSession.h"
 
 #include <QTest>
@@ -17,13 +18,7 @@ public:
     static constexpr QPoint ChartButton{56 + 92, 309 + 12};
 
     explicit TrainerProcess(const XSession& x) : x(x) {}
-    ~TrainerProcess()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
+    ~TrainerProcess() { StopProcess(process); }
 
     bool Start(const QString& program, const QString& workingDirectory)
     {

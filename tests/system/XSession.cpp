@@ -1,5 +1,7 @@
 #include "XSession.h"
 
+#include "StopProcess.h"
+
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTest>
@@ -51,13 +53,7 @@ XSession::~XSession()
 {
     if (display)
         XCloseDisplay(display);
-    if (server.state() != QProcess::NotRunning) {
-        server.terminate();
-        if (!server.waitForFinished(5000)) {
-            server.kill();
-            server.waitForFinished(5000);
-        }
-    }
+    StopProcess(server);
 }
 
 QString XSession::Property(unsigned long window, const char* name) const

@@ -1,4 +1,5 @@
-#include "XSession.h"
+#include "StopProcess.h"
+#include "TrainerProcess.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -83,13 +84,7 @@ private slots:
         guardedDisplay = ":" + QString::fromLatin1(number.trimmed());
     }
 
-    void cleanupTestCase()
-    {
-        if (guardedServer.state() != QProcess::NotRunning) {
-            guardedServer.kill();
-            guardedServer.waitForFinished(5000);
-        }
-    }
+    void cleanupTestCase() { StopProcess(guardedServer); }
 
     void displayItCannotUse_data()
     {
@@ -207,16 +202,13 @@ private slots:
         trainer.setProcessEnvironment(environment);
         trainer.start(program, arguments);
         QVERIFY(trainer.waitForStarted(5000));
-        const XSession::Window main = x.WaitFor("Blattkunde", QSize(1025, 342));
+        const XSession::Window main = x.WaitFor("Blattkunde", TrainerProcess::MainSize);
         const bool shown = main.id != 0;
         if (shown) {
             x.Close(main);
             trainer.waitForFinished(15000);
         }
-        if (trainer.state() != QProcess::NotRunning) {
-            trainer.kill();
-            trainer.waitForFinished(5000);
-        }
+        StopProcess(trainer);
         QVERIFY2(shown, trainer.readAllStandardError().constData());
         QCOMPARE(trainer.exitStatus(), QProcess::NormalExit);
         QCOMPARE(trainer.exitCode(), 0);
@@ -235,7 +227,7 @@ private slots:
         QProcess trainer;
         trainer.setProcessEnvironment(Environment({"DISPLAY=$X"}, home.path()));
         trainer.start(launcher, {});
-        const XSession::Window main = x.WaitFor("Blattkunde", QSize(1025, 342));
+        const XSession::Window main = x.WaitFor("Blattkunde", TrainerProcess::MainSize);
         QString resourceClass;
         if (main.id) {
             Display* display = XOpenDisplay(qPrintable(x.DisplayName()));
@@ -250,10 +242,7 @@ private slots:
             x.Close(main);
             trainer.waitForFinished(15000);
         }
-        if (trainer.state() != QProcess::NotRunning) {
-            trainer.kill();
-            trainer.waitForFinished(5000);
-        }
+        StopProcess(trainer);
         QVERIFY2(main.id, "no main window");
         QCOMPARE(resourceClass, wmClass);
     }

@@ -1,4 +1,5 @@
 #include "FixtureCards.h"
+#include "StopProcess.h"
 #include "TrainerProcess.h"
 
 #include <QStandardPaths>
@@ -42,17 +43,6 @@ class WaylandTest : public QObject
         trainer.start(program, {});
     }
 
-    static void Stop(QProcess& process)
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            if (!process.waitForFinished(5000)) {
-                process.kill();
-                process.waitForFinished(5000);
-            }
-        }
-    }
-
 private slots:
     void initTestCase()
     {
@@ -79,7 +69,7 @@ private slots:
         QVERIFY2(QFile::exists(runtime.filePath(socket)), weston.readAll().constData());
     }
 
-    void cleanupTestCase() { Stop(weston); }
+    void cleanupTestCase() { StopProcess(weston); }
 
     void drawsAHandAndOpensTheChart()
     {
@@ -114,7 +104,7 @@ private slots:
             chartShown =
                 coloured.isValid() && screen.copy(QRect(coloured.topLeft(), chart.size())) == chart;
         }
-        Stop(trainer);
+        StopProcess(trainer);
         const QByteArray protocol = trainer.readAllStandardError();
 
         QVERIFY2(hand, "no hand drawn after pressing Nächste");

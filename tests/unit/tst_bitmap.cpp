@@ -2,10 +2,10 @@
 #include "BitmapError.h"
 #include "BitmapFile.h"
 #include "BitmapFixture.h"
+#include "PictureFolder.h"
 #include "Windows1252.h"
 #include "WorkingFolder.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -22,15 +22,12 @@
 #endif
 
 // The reader on its own: what it accepts, decodes and refuses, and why.
-class BitmapTest : public QObject
+class BitmapTest : public QObject, PictureFolder
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
     int socketFd = -1;
-    QImage good = BitmapFixture::Picture(QSize(37, 11), QColor(200, 30, 40));
 
-    QString Path(const QString& name) const { return dir.filePath(name); }
     // Names as the program holds them, in its code page.
     static std::string Std(const QString& s) { return Windows1252::Encode(s); }
 
@@ -57,8 +54,8 @@ class BitmapTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir.isValid());
-        QDir(dir.path()).mkdir("folder.bmp");
+        QVERIFY(IsValid());
+        QDir(Root()).mkdir("folder.bmp");
 #ifdef Q_OS_UNIX
         // Things that are no files, in a picture's place.
         QCOMPARE(::mkfifo(QFile::encodeName(Path("pipe.bmp")).constData(), 0600), 0);
@@ -90,7 +87,7 @@ private slots:
     {
         QImage read;
         {
-            const WorkingFolder folder(dir.path());
+            const WorkingFolder folder(Root());
             QVERIFY(folder.Switched());
             QDir().mkdir("cards");
             BitmapFixture::WriteBitmap("cards/relative.bmp", good);
@@ -498,7 +495,7 @@ private slots:
     // Names come in the program's code page, whatever the folders are called.
     void namesInTheCodePageLoad()
     {
-        QVERIFY(QDir(dir.path()).mkpath("Blätter für Übungen"));
+        QVERIFY(QDir(Root()).mkpath("Blätter für Übungen"));
         const QString path = Path("Blätter für Übungen/Größe.bmp");
         BitmapFixture::WriteBitmap(path, good);
         QCOMPARE(Read(path), good);
@@ -508,11 +505,11 @@ private slots:
     // file or none: the reader refuses, and says where, as the code page shows it.
     void folderTheCodePageCannotNameIsRefused()
     {
-        QVERIFY(QDir(dir.path()).mkpath("Łódź"));
+        QVERIFY(QDir(Root()).mkpath("Łódź"));
         BitmapFixture::WriteBitmap(Path("Łódź/a.bmp"), good);
 #ifndef Q_OS_WIN
         // What the code page would make of it; Windows allows no such name.
-        QVERIFY(QDir(dir.path()).mkpath("?ód?"));
+        QVERIFY(QDir(Root()).mkpath("?ód?"));
         BitmapFixture::WriteBitmap(Path("?ód?/a.bmp"), good);
 #endif
         std::optional<BitmapError> refusal;

@@ -1,25 +1,21 @@
 #include "BitmapFixture.h"
 #include "ErrorTexts.h"
 #include "Exception.h"
+#include "PictureFolder.h"
 #include "TPicture.h"
 #include "Windows1252.h"
 #include "WorkingFolder.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 
 // The form library's picture: it keeps the last good one and reports in its own exceptions
 // and words what the reader refuses.
-class PictureTest : public QObject
+class PictureTest : public QObject, PictureFolder
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QImage good = BitmapFixture::Picture(QSize(37, 11), QColor(200, 30, 40));
-
-    QString Path(const QString& name) const { return dir.filePath(name); }
     static QImage Shown(const TPicture& picture)
     {
         return picture.Image().convertToFormat(QImage::Format_RGB32);
@@ -28,12 +24,12 @@ class PictureTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir.isValid());
+        QVERIFY(IsValid());
         BitmapFixture::WriteBitmap(Path("good.bmp"), good);
         BitmapFixture::Write(Path("bad.bmp"), "not a picture at all\n");
         BitmapFixture::WriteBitmap(Path("picture.png"), good);
-        QDir(dir.path()).mkdir("folder.bmp");
-        QDir(dir.path()).mkdir("Łódź");
+        QDir(Root()).mkdir("folder.bmp");
+        QDir(Root()).mkdir("Łódź");
         BitmapFixture::WriteBitmap(Path("Łódź/good.bmp"), good);
     }
 
