@@ -4,7 +4,7 @@
 #include "HandCategories.h"
 #include "PictureDescriptions.h"
 
-#include <QEvent>
+#include <QShowEvent>
 
 TForm2* Form2 = nullptr;
 
@@ -34,7 +34,9 @@ void TForm2::showEvent(QShowEvent* event)
     // Described when first seen rather than when loaded: the chart is decoded only then.
     if (Image1->accessibleDescription().isEmpty())
         Image1->setAccessibleDescription(PictureDescriptions::Describe(Image1->Picture.Image()));
-    unannounced = true;
+    // Opened by the learner, not merely restored from the taskbar.
+    if (!event->spontaneous())
+        unannounced = true;
 }
 
 // Told once the window is active, so that the screen reader's own words for the new window

@@ -22,7 +22,12 @@ public:
 
     bool Start(const QString& program, const QString& workingDirectory)
     {
-        process.setProcessEnvironment(x.ProgramEnvironment());
+        return Start(program, workingDirectory, x.ProgramEnvironment());
+    }
+    bool Start(const QString& program, const QString& workingDirectory,
+               const QProcessEnvironment& environment)
+    {
+        process.setProcessEnvironment(environment);
         process.setWorkingDirectory(workingDirectory);
         process.setProgram(program);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -12,6 +12,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -182,4 +183,74 @@ unsigned long XSession::TransientFor(const Window& window) const
 bool XSession::HasIcon(const Window& window) const
 {
     return !Property(window.id, "_NET_WM_ICON").isEmpty();
+}
+
+void XSession::Key(unsigned long keysym, Modifier modifier) const
+{
+    const unsigned int held = modifier == Shift     ? XKeysymToKeycode(display, XK_Shift_L)
+                              : modifier == Control ? XKeysymToKeycode(display, XK_Control_L)
+                              : modifier == Alt     ? XKeysymToKeycode(display, XK_Alt_L)
+                                                    : 0;
+    const unsigned int key = XKeysymToKeycode(display, keysym);
+    if (held)
+        XTestFakeKeyEvent(display, held, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, False, CurrentTime);
+    if (held)
+        XTestFakeKeyEvent(display, held, False, CurrentTime);
+    XSync(display, False);
+}
+
+void XSession::Type(const QString& text) const
+{
+    for (const QChar c : text) {
+        Key(c == ' ' ? XK_space : XStringToKeysym(QString(c).toLatin1().constData()));
+        // A person's pace, so that no listener merges or drops keys.
+        QTest::qWait(30);
+    }
+}
+
+unsigned long XSession::WindowProperty(unsigned long window, const char* name) const
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, rest = 0;
+    unsigned char* data = nullptr;
+    unsigned long value = 0;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &items, &rest, &data) == Success &&
+        data) {
+        if (format == 32 && items == 1)
+            value = *reinterpret_cast<unsigned long*>(data);
+        XFree(data);
+    }
+    return value;
+}
+
+bool XSession::HasWindowManager() const
+{
+    return WindowProperty(DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK") != 0;
+}
+
+XSession::Window XSession::WaitForActive(const QString& title, int timeoutMs) const
+{
+    Window found;
+    const bool seen = QTest::qWaitFor(
+        [&] {
+            const unsigned long active =
+                WindowProperty(DefaultRootWindow(display), "_NET_ACTIVE_WINDOW");
+            XWindowAttributes attributes{};
+            if (!active || Property(active, "_NET_WM_NAME") != title ||
+                !XGetWindowAttributes(display, active, &attributes) ||
+                attributes.map_state != IsViewable)
+                return false;
+            int x = 0, y = 0;
+            ::Window child = 0;
+            XTranslateCoordinates(display, active, DefaultRootWindow(display), 0, 0, &x, &y,
+                                  &child);
+            found = {active, QRect(x, y, attributes.width, attributes.height), title};
+            return true;
+        },
+        timeoutMs);
+    return seen ? found : Window{};
 }

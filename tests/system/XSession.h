@@ -42,8 +42,26 @@ public:
     unsigned long TransientFor(const Window& window) const;
     bool HasIcon(const Window& window) const;
 
+    // The keyboard, as the focused window gets it: one key (an X keysym), with Shift or Alt held
+    // if asked, or a text of lower-case letters and spaces.
+    enum Modifier
+    {
+        NoModifier,
+        Shift,
+        Control,
+        Alt
+    };
+    void Key(unsigned long keysym, Modifier modifier = NoModifier) const;
+    void Type(const QString& text) const;
+    // Whether a window manager has announced itself on the root window (EWMH).
+    bool HasWindowManager() const;
+    // Waits until the window manager gives the keyboard to a window with this title; its
+    // geometry is that of its contents, on the screen, without the frame.
+    Window WaitForActive(const QString& title, int timeoutMs = 15000) const;
+
 private:
     QString Property(unsigned long window, const char* name) const;
+    unsigned long WindowProperty(unsigned long window, const char* name) const;
 
     QProcess server;
     QString displayName;

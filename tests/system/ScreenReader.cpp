@@ -1,0 +1,312 @@
+#include "ScreenReader.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+// Orca turns an event into words in well under a second on an idle machine; the margin is for a
+// busy one.
+constexpr int SettleMs = 2500;
+
+constexpr int StartTimeoutMs = 30000;
+
+// "02:41:07.123456 - SPEECH OUTPUT: 'Nächste push button.'{...}": the time, the words, then
+// the voice as a dictionary or a list of them, or nothing.
+const QRegularExpression SpeechLine(QStringLiteral(
+    R"(^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?:\s*voice=\w+)?\s*(?:[\[{].*)?$)"));
+
+int MillisecondsOfDay(const QTime& time)
+{
+    return time.msecsSinceStartOfDay();
+}
+
+} // namespace
+
+// One program in a process group of its own, so that whatever it starts goes with it.
+struct ScreenReader::Process
+{
+    QProcess process;
+    pid_t group = 0;
+
+    ~Process() { Stop(); }
+
+    void Stop()
+    {
+        if (group > 0) {
+            ::kill(-group, SIGTERM);
+            if (!process.waitForFinished(10000))
+                ::kill(-group, SIGKILL);
+            process.waitForFinished(5000);
+            // What it left behind in its group, started by it, ends now.
+            ::kill(-group, SIGKILL);
+            group = 0;
+        }
+    }
+};
+
+ScreenReader::ScreenReader(const XSession& x) : x(x) {}
+
+ScreenReader::~ScreenReader()
+{
+    StopAll();
+}
+
+void ScreenReader::StopAll()
+{
+    // Orca first, while the buses it talks to are still there; the bus last.
+    for (std::unique_ptr<Process>* p : {&orca, &accessibilityBus, &windowManager, &bus})
+        if (*p)
+            (*p)->Stop();
+}
+
+bool ScreenReader::Fail(const QString& why)
+{
+    error = why;
+    StopAll();
+    return false;
+}
+
+QProcessEnvironment ScreenReader::Environment() const
+{
+    QProcessEnvironment environment = x.ProgramEnvironment();
+    const QString root = home.path();
+    // A home of its own: no settings of the machine's user are read, none are written.
+    environment.insert("HOME", root);
+    environment.insert("XDG_CONFIG_HOME", root + "/.config");
+    environment.insert("XDG_DATA_HOME", root + "/.local/share");
+    environment.insert("XDG_CACHE_HOME", root + "/.cache");
+    environment.insert("XDG_RUNTIME_DIR", root + "/runtime");
+    if (!busAddress.isEmpty())
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
+    environment.remove("AT_SPI_BUS_ADDRESS");
+    environment.remove("SPEECHD_ADDRESS");
+    return environment;
+}
+
+QProcessEnvironment ScreenReader::ProgramEnvironment() const
+{
+    QProcessEnvironment environment = Environment();
+    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    return environment;
+}
+
+void ScreenReader::WriteSettings() const
+{
+    const QDir root(home.path());
+    root.mkpath("runtime");
+    QFile::setPermissions(root.filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Orca would start a speech server for itself; this one refuses, and Orca speaks to its log.
+    root.mkpath(".config/speech-dispatcher");
+    QFile speechd(root.filePath(".config/speech-dispatcher/speechd.conf"));
+    if (speechd.open(QIODevice::WriteOnly))
+        speechd.write("DisableAutoSpawn\n");
+    // Orca's defaults, but without echoing every key: what is heard is what the program says.
+    root.mkpath("orca");
+    QFile settings(root.filePath("orca/user-settings.conf"));
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write(R"({
+    "general": {"enableKeyEcho": false, "keyboardLayout": 1},
+    "profiles": {"default": {"profile": ["Default", "default"]}},
+    "pronunciations": {},
+    "keybindings": {}
+}
+)");
+}
+
+bool ScreenReader::StartProcess(Process& p, const QString& program, const QStringList& arguments)
+{
+    const QString found =
+        program.startsWith('/') ? program : QStandardPaths::findExecutable(program);
+    if (found.isEmpty() || !QFileInfo(found).isExecutable())
+        return Fail(program + " is not installed (script/bootstrap installs it)");
+    p.process.setProgram(found);
+    p.process.setArguments(arguments);
+    p.process.setProcessEnvironment(Environment());
+    p.process.setWorkingDirectory(home.path());
+    p.process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    p.process.start();
+    if (!p.process.waitForStarted(5000))
+        return Fail(program + " did not start: " + p.process.errorString());
+    p.group = pid_t(p.process.processId());
+    return true;
+}
+
+bool ScreenReader::WaitForBusName(const QString& name, int timeoutMs)
+{
+    QDBusConnection connection = QDBusConnection::connectToBus(busAddress, "blattkunde-session");
+    const bool seen = QTest::qWaitFor(
+        [&] {
+            return connection.isConnected() &&
+                   connection.interface()->isServiceRegistered(name).value();
+        },
+        timeoutMs);
+    if (seen) {
+        const QDBusReply<QString> address = connection.call(QDBusMessage::createMethodCall(
+            "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
+        accessibilityBusAddress = address.isValid() ? address.value() : QString();
+    }
+    QDBusConnection::disconnectFromBus("blattkunde-session");
+    return seen && !accessibilityBusAddress.isEmpty();
+}
+
+// Orca listens once it has asked the registry for focus events: from then on, nothing a program
+// does is lost to it.
+bool ScreenReader::WaitForListener(int timeoutMs)
+{
+    QDBusConnection connection =
+        QDBusConnection::connectToBus(accessibilityBusAddress, "blattkunde-accessibility");
+    const bool seen = QTest::qWaitFor(
+        [&] {
+            if (orca->process.state() == QProcess::NotRunning)
+                return true;
+            const QDBusMessage reply = connection.call(QDBusMessage::createMethodCall(
+                "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                "GetRegisteredEvents"));
+            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+                return false;
+            // a(ss): who listens, and to what. Read without a declared type.
+            const QDBusArgument listeners = reply.arguments().first().value<QDBusArgument>();
+            bool focus = false;
+            listeners.beginArray();
+            while (!listeners.atEnd()) {
+                QString listener, event;
+                listeners.beginStructure();
+                listeners >> listener >> event;
+                listeners.endStructure();
+                // "Focus::" or "Object:StateChanged:Focused", as the registry spells them.
+                focus = focus || event.contains("focus", Qt::CaseInsensitive);
+            }
+            listeners.endArray();
+            return focus;
+        },
+        timeoutMs);
+    QDBusConnection::disconnectFromBus("blattkunde-accessibility");
+    return seen && orca->process.state() != QProcess::NotRunning;
+}
+
+bool ScreenReader::Start()
+{
+    if (!home.isValid())
+        return Fail("no temporary folder");
+    WriteSettings();
+
+    // The version first: it says whether Orca is there at all.
+    const QString program = QStandardPaths::findExecutable("orca");
+    if (program.isEmpty())
+        return Fail("Orca is not installed (script/bootstrap installs it)");
+    QProcess probe;
+    probe.start(program, {"--version"});
+    if (!probe.waitForFinished(15000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+        return Fail("Orca is not installed or does not run (script/bootstrap installs it)");
+    version = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+
+    bus = std::make_unique<Process>();
+    bus->process.setProcessChannelMode(QProcess::SeparateChannels);
+    if (!StartProcess(*bus, "dbus-daemon",
+                      {"--session", "--nofork", "--nopidfile", "--print-address=1",
+                       "--address=unix:path=" + home.path() + "/runtime/bus"}))
+        return false;
+    QByteArray address;
+    QElapsedTimer clock;
+    clock.start();
+    while (!address.contains('\n') && clock.elapsed() < StartTimeoutMs &&
+           bus->process.state() == QProcess::Running) {
+        bus->process.waitForReadyRead(200);
+        address += bus->process.readAllStandardOutput();
+    }
+    if (!address.contains('\n'))
+        return Fail("the session bus gave no address");
+    busAddress = QString::fromUtf8(address).trimmed();
+
+    windowManager = std::make_unique<Process>();
+    windowManager->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    windowManager->process.setStandardOutputFile(QProcess::nullDevice());
+    if (!StartProcess(*windowManager, "openbox", {"--sm-disable"}))
+        return false;
+    if (!QTest::qWaitFor([&] { return x.HasWindowManager(); }, StartTimeoutMs))
+        return Fail("openbox never managed the display");
+
+    accessibilityBus = std::make_unique<Process>();
+    accessibilityBus->process.setStandardOutputFile(QProcess::nullDevice());
+    accessibilityBus->process.setStandardErrorFile(QProcess::nullDevice());
+    if (!StartProcess(*accessibilityBus, "/usr/libexec/at-spi-bus-launcher", {}))
+        return false;
+    if (!WaitForBusName("org.a11y.Bus", StartTimeoutMs))
+        return Fail("at-spi-bus-launcher never offered the accessibility bus");
+
+    orca = std::make_unique<Process>();
+    orca->process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!StartProcess(*orca, "orca",
+                      {"--debug-file", home.filePath("orca.log"), "-u", home.filePath("orca")}))
+        return false;
+    if (!WaitForListener(StartTimeoutMs)) {
+        const QString said = QString::fromUtf8(orca->process.readAll()).trimmed();
+        return Fail("Orca never listened" + (said.isEmpty() ? QString() : ": " + said));
+    }
+    // Its greeting, before the first step.
+    Settle();
+    return true;
+}
+
+void ScreenReader::BeginStep(const QString& name)
+{
+    steps.append({QTime::currentTime(), name});
+}
+
+void ScreenReader::Settle()
+{
+    QTest::qWait(SettleMs);
+}
+
+QList<ScreenReader::Step> ScreenReader::Finish()
+{
+    QList<Step> result;
+    if (!orca || steps.isEmpty())
+        return result;
+    // Orca completes its log when it ends; what it says on its way out is no step's.
+    BeginStep({});
+    orca->Stop();
+    QFile log(home.filePath("orca.log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return result;
+    for (const auto& step : steps)
+        result.append({step.second, {}});
+    result.removeLast();
+    // Times of day, counted from the first step, across midnight too.
+    const int first = MillisecondsOfDay(steps.first().first);
+    const auto sinceFirst = [first](const QTime& time) {
+        int ms = MillisecondsOfDay(time) - first;
+        if (ms < -12 * 3600 * 1000)
+            ms += 24 * 3600 * 1000;
+        return ms;
+    };
+    while (!log.atEnd()) {
+        const QString line = QString::fromUtf8(log.readLine()).trimmed();
+        const QRegularExpressionMatch match = SpeechLine.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QTime said = QTime::fromString(match.captured(1).left(12), "hh:mm:ss.zzz");
+        const int at = sinceFirst(said);
+        int index = -1;
+        for (int i = 0; i < steps.size() && sinceFirst(steps[i].first) <= at; ++i)
+            index = i;
+        if (index >= 0 && index < result.size())
+            result[index].heard.append(match.captured(2));
+    }
+    return result;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "XSession.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The Orca screen reader listening on an XSession's display, with what it needs there: a window
+// manager, so that a new window gets the keyboard, a private session bus and the accessibility
+// bus on it. Orca speaks to no speech server; what it would say is read from its debug log,
+// which it completes only when it ends, so the utterances are cut into the learner's steps by
+// their time stamps. Everything runs in process groups of its own, which go with it.
+class ScreenReader
+{
+public:
+    explicit ScreenReader(const XSession& x);
+    ~ScreenReader();
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    // Starts everything and waits until Orca listens; false, with Error() saying why, if not.
+    bool Start();
+    QString Error() const { return error; }
+    QString Version() const { return version; }
+
+    // The environment of a program that Orca hears: the display, the bus, Qt's bridge on.
+    QProcessEnvironment ProgramEnvironment() const;
+
+    // What Orca says from now on belongs to this step, until the next one begins.
+    void BeginStep(const QString& name);
+    // Waits for Orca to speak what the step caused. The log is complete only at the end, so
+    // there is no utterance to wait for; this is the time Orca takes to turn events into words.
+    static void Settle();
+
+    struct Step
+    {
+        QString name;
+        QStringList heard;
+    };
+    // Ends Orca and returns every step with what it said in it, in order; what it said before
+    // the first step (its own greeting) is left out.
+    QList<Step> Finish();
+
+private:
+    struct Process;
+    bool StartProcess(Process& process, const QString& program, const QStringList& arguments);
+    bool Fail(const QString& why);
+    QProcessEnvironment Environment() const;
+    void WriteSettings() const;
+    bool WaitForBusName(const QString& name, int timeoutMs);
+    bool WaitForListener(int timeoutMs);
+    void StopAll();
+
+    const XSession& x;
+    QTemporaryDir home;
+    QString error;
+    QString version;
+    QString busAddress;
+    QString accessibilityBusAddress;
+    std::unique_ptr<Process> bus, windowManager, accessibilityBus, orca;
+    QList<QPair<QTime, QString>> steps;
+    bool finished = false;
+};

@@ -1,0 +1,154 @@
+#include "HandCategories.h"
+#include "ScreenReader.h"
+#include "TrainerProcess.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <X11/keysym.h>
+
+// One exercise as a learner who cannot see the screen does it: the keyboard alone, Orca
+// listening. The whole walk runs once; each row then holds one step to what Orca said in it.
+class ScreenReaderTest : public QObject
+{
+    Q_OBJECT
+
+    XSession x;
+    const QString program = QStringLiteral(BLATTKUNDE_PROGRAM);
+    const QDir source = QDir(QStringLiteral(BLATTKUNDE_SOURCE_DIR));
+    QList<ScreenReader::Step> heard;
+    QString rightAnswer;
+
+    QImage Card(const std::string& path) const
+    {
+        return QImage(source.filePath(QString::fromStdString(path)));
+    }
+
+    static void Press(ScreenReader& orca, const XSession& x, const QString& step,
+                      unsigned long keysym, XSession::Modifier modifier = XSession::NoModifier)
+    {
+        orca.BeginStep(step);
+        x.Key(keysym, modifier);
+        ScreenReader::Settle();
+    }
+
+    static void Type(ScreenReader& orca, const XSession& x, const QString& step,
+                     const QString& text)
+    {
+        orca.BeginStep(step);
+        x.Type(text);
+        ScreenReader::Settle();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(x.Started(), "Xvfb could not be started");
+        ScreenReader orca(x);
+        QVERIFY2(orca.Start(), qPrintable(orca.Error()));
+        qInfo("%s", qPrintable(orca.Version()));
+
+        TrainerProcess trainer(x);
+        orca.BeginStep("start");
+        QVERIFY(trainer.Start(program, source.path(), orca.ProgramEnvironment()));
+        XSession::Window main = x.WaitForActive("Blattkunde");
+        QVERIFY2(main.id, "the main window never got the keyboard");
+        ScreenReader::Settle();
+
+        Press(orca, x, "Space on Nächste", XK_space);
+        const int hand = trainer.ShownHand(main, [this](const std::string& p) { return Card(p); });
+        QVERIFY2(hand, "no hand after Nächste");
+        rightAnswer = QString::fromStdString(FindHandCategory(hand)->answer);
+
+        Press(orca, x, "Tab to Eingabe überprüfen", XK_Tab);
+        Press(orca, x, "Tab to the answer box", XK_Tab);
+        Type(orca, x, "a wrong answer typed", "kein paar");
+        Press(orca, x, "Shift+Tab to Eingabe überprüfen", XK_Tab, XSession::Shift);
+        Press(orca, x, "Space on Eingabe überprüfen, wrong", XK_space);
+        Press(orca, x, "Tab back to the answer box", XK_Tab);
+        Press(orca, x, "Control+A in the answer box", XK_a, XSession::Control);
+        Type(orca, x, "the right answer typed", rightAnswer);
+        Press(orca, x, "Shift+Tab to Eingabe überprüfen again", XK_Tab, XSession::Shift);
+        Press(orca, x, "Space on Eingabe überprüfen, right", XK_space);
+        Press(orca, x, "Space on Eingabe überprüfen, right again", XK_space);
+        Press(orca, x, "Tab to the answer box, answered", XK_Tab);
+        Press(orca, x, "Tab to the chart button", XK_Tab);
+        Press(orca, x, "Tab to Lösung anzeigen", XK_Tab);
+        Press(orca, x, "Space on Lösung anzeigen", XK_space);
+        Press(orca, x, "Shift+Tab to the chart button", XK_Tab, XSession::Shift);
+
+        orca.BeginStep("Space on the chart button");
+        x.Key(XK_space);
+        QVERIFY2(x.WaitForActive("Alle Karten").id, "the chart window never got the keyboard");
+        ScreenReader::Settle();
+        // As the window manager's close box, from the keyboard.
+        orca.BeginStep("Alt+F4 in the chart window");
+        x.Key(XK_F4, XSession::Alt);
+        main = x.WaitForActive("Blattkunde");
+        QVERIFY2(main.id, "the main window never got the keyboard back");
+        ScreenReader::Settle();
+
+        heard = orca.Finish();
+        for (const ScreenReader::Step& step : heard)
+            qInfo("%s: %s", qPrintable(step.name),
+                  qPrintable(step.heard.isEmpty() ? QString("(silence)")
+                                                  : "\"" + step.heard.join("\" \"") + "\""));
+        QCOMPARE(trainer.CloseAndWait(main), 0);
+    }
+
+    // What Orca says today, step by step; an empty list is silence. A text field that gets the
+    // focus with its text selected is heard as its text, "selected", its role and then the
+    // selection one letter short.
+    void speaks_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList silence;
+        const QStringList checkButton{"Eingabe überprüfen push button."};
+        const QStringList chartButton{"Alle Karten mit Wertigkeit anzeigen push button."};
+        const auto selected = [](const QString& text) {
+            return QStringList{text, "selected", "text.", text.chopped(1) + " selected."};
+        };
+        QTest::newRow("start") << "start" << QStringList{"Blattkunde.", "Nächste push button."};
+        QTest::newRow("next") << "Space on Nächste" << silence;
+        QTest::newRow("to check") << "Tab to Eingabe überprüfen" << checkButton;
+        QTest::newRow("to answer") << "Tab to the answer box" << QStringList{"text."};
+        QTest::newRow("typing") << "a wrong answer typed" << silence;
+        QTest::newRow("back to check") << "Shift+Tab to Eingabe überprüfen" << checkButton;
+        QTest::newRow("wrong") << "Space on Eingabe überprüfen, wrong" << silence;
+        QTest::newRow("to answer given") << "Tab back to the answer box" << selected("kein paar");
+        QTest::newRow("select all")
+            << "Control+A in the answer box" << QStringList{"entire document selected"};
+        QTest::newRow("typing over")
+            << "the right answer typed" << QStringList{"Selection deleted."};
+        QTest::newRow("back to check again")
+            << "Shift+Tab to Eingabe überprüfen again" << checkButton;
+        QTest::newRow("right") << "Space on Eingabe überprüfen, right" << silence;
+        QTest::newRow("right again") << "Space on Eingabe überprüfen, right again" << silence;
+        QTest::newRow("to answer right")
+            << "Tab to the answer box, answered" << selected(rightAnswer);
+        QTest::newRow("to chart button")
+            << "Tab to the chart button" << QStringList{"Text unselected."} + chartButton;
+        QTest::newRow("to solution")
+            << "Tab to Lösung anzeigen" << QStringList{"Lösung anzeigen push button."};
+        QTest::newRow("solution") << "Space on Lösung anzeigen" << silence;
+        QTest::newRow("back to chart button") << "Shift+Tab to the chart button" << chartButton;
+        QTest::newRow("chart") << "Space on the chart button" << QStringList{"Alle Karten."};
+        QTest::newRow("chart closed")
+            << "Alt+F4 in the chart window" << QStringList{"Blattkunde."} + chartButton;
+    }
+
+    void speaks()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, expected);
+        const auto found =
+            std::find_if(heard.cbegin(), heard.cend(),
+                         [&](const ScreenReader::Step& s) { return s.name == step; });
+        QVERIFY2(found != heard.cend(), "no such step was taken");
+        QCOMPARE(found->heard, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(ScreenReaderTest)
+#include "tst_screenreader.moc"
