@@ -1,8 +1,10 @@
 #include "HandCategories.h"
+#include "PictureDescriptions.h"
 #include "ScreenReader.h"
 #include "TrainerProcess.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <X11/keysym.h>
@@ -18,6 +20,27 @@ class ScreenReaderTest : public QObject
     const QDir source = QDir(QStringLiteral(BLATTKUNDE_SOURCE_DIR));
     QList<ScreenReader::Step> heard;
     QString rightAnswer;
+    QString cards, explanation;
+
+    // The words the program has for a picture it ships.
+    static QString Shipped(const std::string& path)
+    {
+        return PictureDescriptions::OfShipped(QFileInfo(QString::fromStdString(path)).fileName());
+    }
+
+    // Orca ends what it says with a full stop.
+    static QString Said(const QString& text) { return text.endsWith('.') ? text : text + '.'; }
+
+    // What the program announces, as Orca speaks it: Orca 43 has no announcements, and speaks a
+    // notification that appears, with the role's name before it.
+    static QString Announced(const QString& text)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return Said(text);
+#else
+        return "notification " + Said(text);
+#endif
+    }
 
     QImage Card(const std::string& path) const
     {
@@ -59,6 +82,8 @@ private slots:
         const int hand = trainer.ShownHand(main, [this](const std::string& p) { return Card(p); });
         QVERIFY2(hand, "no hand after Nächste");
         rightAnswer = QString::fromStdString(FindHandCategory(hand)->answer);
+        cards = Shipped(FindHandCategory(hand)->handPicture);
+        explanation = Shipped(FindHandCategory(hand)->explanationPicture);
 
         Press(orca, x, "Tab to Eingabe überprüfen", XK_Tab);
         Press(orca, x, "Tab to the answer box", XK_Tab);
@@ -96,9 +121,10 @@ private slots:
         QCOMPARE(trainer.CloseAndWait(main), 0);
     }
 
-    // What Orca says today, step by step; an empty list is silence. A text field that gets the
-    // focus with its text selected is heard as its text, "selected", its role and then the
-    // selection one letter short.
+    // What Orca says, step by step; an empty list is silence. The answer box is heard by its
+    // name and then the hand, its description. A text field that gets the focus with its text
+    // selected is heard as its text, "selected", its name and role and then the selection one
+    // letter short.
     void speaks_data()
     {
         QTest::addColumn<QString>("step");
@@ -106,16 +132,20 @@ private slots:
         const QStringList silence;
         const QStringList checkButton{"Eingabe überprüfen push button."};
         const QStringList chartButton{"Alle Karten mit Wertigkeit anzeigen push button."};
-        const auto selected = [](const QString& text) {
-            return QStringList{text, "selected", "text.", text.chopped(1) + " selected."};
+        const QString answerBox = "Antwort: Name der Hand auf Englisch text.";
+        const auto selected = [&](const QString& text) {
+            return QStringList{text, "selected", answerBox, text.chopped(1) + " selected.",
+                               Said(cards)};
         };
         QTest::newRow("start") << "start" << QStringList{"Blattkunde.", "Nächste push button."};
-        QTest::newRow("next") << "Space on Nächste" << silence;
+        QTest::newRow("next") << "Space on Nächste" << QStringList{Announced(cards)};
         QTest::newRow("to check") << "Tab to Eingabe überprüfen" << checkButton;
-        QTest::newRow("to answer") << "Tab to the answer box" << QStringList{"text."};
+        QTest::newRow("to answer")
+            << "Tab to the answer box" << QStringList{answerBox, Said(cards)};
         QTest::newRow("typing") << "a wrong answer typed" << silence;
         QTest::newRow("back to check") << "Shift+Tab to Eingabe überprüfen" << checkButton;
-        QTest::newRow("wrong") << "Space on Eingabe überprüfen, wrong" << silence;
+        QTest::newRow("wrong") << "Space on Eingabe überprüfen, wrong"
+                               << QStringList{Announced("Falsch")};
         QTest::newRow("to answer given") << "Tab back to the answer box" << selected("kein paar");
         QTest::newRow("select all")
             << "Control+A in the answer box" << QStringList{"entire document selected"};
@@ -123,17 +153,20 @@ private slots:
             << "the right answer typed" << QStringList{"Selection deleted."};
         QTest::newRow("back to check again")
             << "Shift+Tab to Eingabe überprüfen again" << checkButton;
-        QTest::newRow("right") << "Space on Eingabe überprüfen, right" << silence;
-        QTest::newRow("right again") << "Space on Eingabe überprüfen, right again" << silence;
+        const QStringList right{Announced("Richtig. " + explanation)};
+        QTest::newRow("right") << "Space on Eingabe überprüfen, right" << right;
+        QTest::newRow("right again") << "Space on Eingabe überprüfen, right again" << right;
         QTest::newRow("to answer right")
             << "Tab to the answer box, answered" << selected(rightAnswer);
         QTest::newRow("to chart button")
             << "Tab to the chart button" << QStringList{"Text unselected."} + chartButton;
         QTest::newRow("to solution")
             << "Tab to Lösung anzeigen" << QStringList{"Lösung anzeigen push button."};
-        QTest::newRow("solution") << "Space on Lösung anzeigen" << silence;
+        QTest::newRow("solution") << "Space on Lösung anzeigen"
+                                  << QStringList{Announced(explanation)};
         QTest::newRow("back to chart button") << "Shift+Tab to the chart button" << chartButton;
-        QTest::newRow("chart") << "Space on the chart button" << QStringList{"Alle Karten."};
+        QTest::newRow("chart") << "Space on the chart button"
+                               << QStringList{"Alle Karten.", Announced(Shipped(ChartPicture))};
         QTest::newRow("chart closed")
             << "Alt+F4 in the chart window" << QStringList{"Blattkunde."} + chartButton;
     }
