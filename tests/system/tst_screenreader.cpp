@@ -3,6 +3,7 @@
 #include "TrainerProcess.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <X11/keysym.h>
@@ -18,6 +19,7 @@ class ScreenReaderTest : public QObject
     const QDir source = QDir(QStringLiteral(BLATTKUNDE_SOURCE_DIR));
     QList<ScreenReader::Step> heard;
     QString rightAnswer;
+    int orcaRelease = 0;
 
     QImage Card(const std::string& path) const
     {
@@ -47,6 +49,8 @@ private slots:
         ScreenReader orca(x);
         QVERIFY2(orca.Start(), qPrintable(orca.Error()));
         qInfo("%s", qPrintable(orca.Version()));
+        // "43.1" on Debian 12, "Orca version 48.1, AT-SPI2 version: 2.56.2" on Debian 13.
+        orcaRelease = QRegularExpression(R"((\d+)\.\d+)").match(orca.Version()).captured(1).toInt();
 
         TrainerProcess trainer(x);
         orca.BeginStep("start");
@@ -96,20 +100,28 @@ private slots:
         QCOMPARE(trainer.CloseAndWait(main), 0);
     }
 
-    // What Orca says today, step by step; an empty list is silence. A text field that gets the
-    // focus with its text selected is heard as its text, "selected", its role and then the
-    // selection one letter short.
+    // What Orca says today, step by step; an empty list is silence. Orca 43 (Debian 12) and
+    // Orca 48 (Debian 13) name a button's role differently and tell a text field's selection in
+    // their own ways: 43 hears a field that gets the focus with its text selected four times
+    // over, the last one letter short.
     void speaks_data()
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QStringList>("expected");
+        QVERIFY2(orcaRelease == 43 || orcaRelease >= 48,
+                 "what this Orca says is not recorded here: run once, copy what it says");
+        const bool orca43 = orcaRelease == 43;
         const QStringList silence;
-        const QStringList checkButton{"Eingabe überprüfen push button."};
-        const QStringList chartButton{"Alle Karten mit Wertigkeit anzeigen push button."};
-        const auto selected = [](const QString& text) {
-            return QStringList{text, "selected", "text.", text.chopped(1) + " selected."};
+        const auto button = [orca43](const QString& name) {
+            return QStringList{name + (orca43 ? " push button." : " button.")};
         };
-        QTest::newRow("start") << "start" << QStringList{"Blattkunde.", "Nächste push button."};
+        const auto selected = [orca43](const QString& text) {
+            return orca43 ? QStringList{text, "selected", "text.", text.chopped(1) + " selected."}
+                          : QStringList{"text.", text + " selected."};
+        };
+        const QStringList checkButton = button("Eingabe überprüfen");
+        const QStringList chartButton = button("Alle Karten mit Wertigkeit anzeigen");
+        QTest::newRow("start") << "start" << QStringList{"Blattkunde."} + button("Nächste");
         QTest::newRow("next") << "Space on Nächste" << silence;
         QTest::newRow("to check") << "Tab to Eingabe überprüfen" << checkButton;
         QTest::newRow("to answer") << "Tab to the answer box" << QStringList{"text."};
@@ -117,10 +129,11 @@ private slots:
         QTest::newRow("back to check") << "Shift+Tab to Eingabe überprüfen" << checkButton;
         QTest::newRow("wrong") << "Space on Eingabe überprüfen, wrong" << silence;
         QTest::newRow("to answer given") << "Tab back to the answer box" << selected("kein paar");
-        QTest::newRow("select all")
-            << "Control+A in the answer box" << QStringList{"entire document selected"};
+        QTest::newRow("select all") << "Control+A in the answer box"
+                                    << (orca43 ? QStringList{"entire document selected"} : silence);
         QTest::newRow("typing over")
-            << "the right answer typed" << QStringList{"Selection deleted."};
+            << "the right answer typed"
+            << QStringList{orca43 ? "Selection deleted." : "Text unselected."};
         QTest::newRow("back to check again")
             << "Shift+Tab to Eingabe überprüfen again" << checkButton;
         QTest::newRow("right") << "Space on Eingabe überprüfen, right" << silence;
@@ -128,9 +141,9 @@ private slots:
         QTest::newRow("to answer right")
             << "Tab to the answer box, answered" << selected(rightAnswer);
         QTest::newRow("to chart button")
-            << "Tab to the chart button" << QStringList{"Text unselected."} + chartButton;
-        QTest::newRow("to solution")
-            << "Tab to Lösung anzeigen" << QStringList{"Lösung anzeigen push button."};
+            << "Tab to the chart button"
+            << (orca43 ? QStringList{"Text unselected."} : silence) + chartButton;
+        QTest::newRow("to solution") << "Tab to Lösung anzeigen" << button("Lösung anzeigen");
         QTest::newRow("solution") << "Space on Lösung anzeigen" << silence;
         QTest::newRow("back to chart button") << "Shift+Tab to the chart button" << chartButton;
         QTest::newRow("chart") << "Space on the chart button" << QStringList{"Alle Karten."};
