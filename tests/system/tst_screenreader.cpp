@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 #include <X11/keysym.h>
 
 // One exercise as a learner who cannot see the screen does it: the keyboard alone, Orca
@@ -108,8 +110,6 @@ private slots:
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QStringList>("expected");
-        QVERIFY2(orcaRelease == 43 || orcaRelease >= 48,
-                 "what this Orca says is not recorded here: run once, copy what it says");
         const bool orca43 = orcaRelease == 43;
         const QStringList silence;
         const auto button = [orca43](const QString& name) {
@@ -155,6 +155,8 @@ private slots:
     {
         QFETCH(QString, step);
         QFETCH(QStringList, expected);
+        QVERIFY2(orcaRelease == 43 || orcaRelease >= 48,
+                 "what this Orca says is not recorded here: copy it from this run's QINFO lines");
         const auto found =
             std::find_if(heard.cbegin(), heard.cend(),
                          [&](const ScreenReader::Step& s) { return s.name == step; });
