@@ -76,6 +76,15 @@ private slots:
         Type(orca, x, "the right answer typed", rightAnswer);
         Press(orca, x, "Shift+Tab to Eingabe überprüfen again", XK_Tab, XSession::Shift);
         Press(orca, x, "Space on Eingabe überprüfen, right", XK_space);
+        // The right answer was taken: the explanation stands where the background was.
+        const QImage explanation = Card(FindHandCategory(hand)->explanationPicture);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return TrainerProcess::Matches(x.Grab(main), QRect(370, 48, 647, 73),
+                                                        explanation);
+                     },
+                     5000),
+                 "no explanation after the right answer");
         Press(orca, x, "Space on Eingabe überprüfen, right again", XK_space);
         Press(orca, x, "Tab to the answer box, answered", XK_Tab);
         Press(orca, x, "Tab to the chart button", XK_Tab);
