@@ -4,6 +4,7 @@
 #include "HandCategories.h"
 #include "PictureDescriptions.h"
 
+#include <QAccessible>
 #include <QShowEvent>
 
 TForm2* Form2 = nullptr;
@@ -31,8 +32,9 @@ void TForm2::FormCreate(TObject*)
 void TForm2::showEvent(QShowEvent* event)
 {
     TForm::showEvent(event);
-    // Described when first seen rather than when loaded: the chart is decoded only then.
-    if (Image1->accessibleDescription().isEmpty())
+    // Described when first seen, and only to assistive technology that listens: knowing the
+    // chart by its pixels takes longer than drawing it.
+    if (Image1->accessibleDescription().isEmpty() && QAccessible::isActive())
         Image1->setAccessibleDescription(PictureDescriptions::Describe(Image1->Picture.Image()));
     // Opened by the learner, not merely restored from the taskbar.
     if (!event->spontaneous())

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -145,13 +146,15 @@ bool ScreenReader::StartProcess(Process& p, const QString& program, const QStrin
     return true;
 }
 
-bool ScreenReader::WaitForBusName(const QString& name, int timeoutMs)
+// The launcher offers the accessibility bus on the session bus; its address is where Orca and the
+// program meet.
+bool ScreenReader::WaitForAccessibilityBus(int timeoutMs)
 {
     QDBusConnection connection = QDBusConnection::connectToBus(busAddress, "blattkunde-session");
     const bool seen = QTest::qWaitFor(
         [&] {
             return connection.isConnected() &&
-                   connection.interface()->isServiceRegistered(name).value();
+                   connection.interface()->isServiceRegistered("org.a11y.Bus").value();
         },
         timeoutMs);
     if (seen) {
@@ -246,7 +249,7 @@ bool ScreenReader::Start()
     accessibilityBus->process.setStandardErrorFile(QProcess::nullDevice());
     if (!StartProcess(*accessibilityBus, "/usr/libexec/at-spi-bus-launcher", {}))
         return false;
-    if (!WaitForBusName("org.a11y.Bus", StartTimeoutMs))
+    if (!WaitForAccessibilityBus(StartTimeoutMs))
         return Fail("at-spi-bus-launcher never offered the accessibility bus");
 
     orca = std::make_unique<Process>();

@@ -2,13 +2,14 @@
 
 #include "XSession.h"
 
-#include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <memory>
 
@@ -54,7 +55,7 @@ private:
     bool Fail(const QString& why);
     QProcessEnvironment Environment() const;
     void WriteSettings() const;
-    bool WaitForBusName(const QString& name, int timeoutMs);
+    bool WaitForAccessibilityBus(int timeoutMs);
     bool WaitForListener(int timeoutMs);
     void StopAll();
 

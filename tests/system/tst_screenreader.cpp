@@ -1,9 +1,14 @@
 #include "HandCategories.h"
+#include "PictureDescriptions.h"
 #include "ScreenReader.h"
 #include "TrainerProcess.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 #include <X11/keysym.h>
 
@@ -18,6 +23,28 @@ class ScreenReaderTest : public QObject
     const QDir source = QDir(QStringLiteral(BLATTKUNDE_SOURCE_DIR));
     QList<ScreenReader::Step> heard;
     QString rightAnswer;
+    QString cards, explanation;
+    int orcaRelease = 0;
+
+    // The words the program has for a picture it ships.
+    static QString Shipped(const std::string& path)
+    {
+        return PictureDescriptions::OfShipped(QFileInfo(QString::fromStdString(path)).fileName());
+    }
+
+    // Orca 43 ends what it says with a full stop.
+    static QString Said(const QString& text) { return text.endsWith('.') ? text : text + '.'; }
+
+    // What the program announces, as Orca speaks it: Qt 6.8's announcement as it stands; before,
+    // a notification that appears, with the role's name before it.
+    static QString Announced(const QString& text)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return text;
+#else
+        return "notification " + Said(text);
+#endif
+    }
 
     QImage Card(const std::string& path) const
     {
@@ -47,6 +74,8 @@ private slots:
         ScreenReader orca(x);
         QVERIFY2(orca.Start(), qPrintable(orca.Error()));
         qInfo("%s", qPrintable(orca.Version()));
+        // "43.1" on Debian 12, "Orca version 48.1, AT-SPI2 version: 2.56.2" on Debian 13.
+        orcaRelease = QRegularExpression(R"((\d+)\.\d+)").match(orca.Version()).captured(1).toInt();
 
         TrainerProcess trainer(x);
         orca.BeginStep("start");
@@ -59,6 +88,8 @@ private slots:
         const int hand = trainer.ShownHand(main, [this](const std::string& p) { return Card(p); });
         QVERIFY2(hand, "no hand after Nächste");
         rightAnswer = QString::fromStdString(FindHandCategory(hand)->answer);
+        cards = Shipped(FindHandCategory(hand)->handPicture);
+        explanation = Shipped(FindHandCategory(hand)->explanationPicture);
 
         Press(orca, x, "Tab to Eingabe überprüfen", XK_Tab);
         Press(orca, x, "Tab to the answer box", XK_Tab);
@@ -70,6 +101,15 @@ private slots:
         Type(orca, x, "the right answer typed", rightAnswer);
         Press(orca, x, "Shift+Tab to Eingabe überprüfen again", XK_Tab, XSession::Shift);
         Press(orca, x, "Space on Eingabe überprüfen, right", XK_space);
+        // The right answer was taken: the explanation stands where the background was.
+        const QImage explanation = Card(FindHandCategory(hand)->explanationPicture);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return TrainerProcess::Matches(x.Grab(main), QRect(370, 48, 647, 73),
+                                                        explanation);
+                     },
+                     5000),
+                 "no explanation after the right answer");
         Press(orca, x, "Space on Eingabe überprüfen, right again", XK_space);
         Press(orca, x, "Tab to the answer box, answered", XK_Tab);
         Press(orca, x, "Tab to the chart button", XK_Tab);
@@ -96,44 +136,59 @@ private slots:
         QCOMPARE(trainer.CloseAndWait(main), 0);
     }
 
-    // What Orca says today, step by step; an empty list is silence. A text field that gets the
-    // focus with its text selected is heard as its text, "selected", its role and then the
-    // selection one letter short.
+    // What Orca says, step by step; an empty list is silence. The answer box is heard by its
+    // name and then the hand, its description. Orca 43 (Debian 12) and Orca 48 (Debian 13) name
+    // a button's role differently and tell a text field's selection in their own ways: 43 hears
+    // a field that gets the focus with its text selected four times over, the last one letter
+    // short.
     void speaks_data()
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QStringList>("expected");
+        const bool orca43 = orcaRelease == 43;
         const QStringList silence;
-        const QStringList checkButton{"Eingabe überprüfen push button."};
-        const QStringList chartButton{"Alle Karten mit Wertigkeit anzeigen push button."};
-        const auto selected = [](const QString& text) {
-            return QStringList{text, "selected", "text.", text.chopped(1) + " selected."};
+        const auto button = [orca43](const QString& name) {
+            return QStringList{name + (orca43 ? " push button." : " button.")};
         };
-        QTest::newRow("start") << "start" << QStringList{"Blattkunde.", "Nächste push button."};
-        QTest::newRow("next") << "Space on Nächste" << silence;
+        const QString answerBox = "Antwort: Name der Hand auf Englisch text.";
+        const QStringList answerBoxHeard{answerBox, Said(cards)};
+        const auto selected = [&](const QString& text) {
+            return orca43 ? QStringList{text, "selected", answerBox, text.chopped(1) + " selected.",
+                                        Said(cards)}
+                          : QStringList{answerBox, text + " selected.", Said(cards)};
+        };
+        const QStringList checkButton = button("Eingabe überprüfen");
+        const QStringList chartButton = button("Alle Karten mit Wertigkeit anzeigen");
+        QTest::newRow("start") << "start" << QStringList{"Blattkunde."} + button("Nächste");
+        QTest::newRow("next") << "Space on Nächste" << QStringList{Announced(cards)};
         QTest::newRow("to check") << "Tab to Eingabe überprüfen" << checkButton;
-        QTest::newRow("to answer") << "Tab to the answer box" << QStringList{"text."};
+        QTest::newRow("to answer") << "Tab to the answer box" << answerBoxHeard;
         QTest::newRow("typing") << "a wrong answer typed" << silence;
         QTest::newRow("back to check") << "Shift+Tab to Eingabe überprüfen" << checkButton;
-        QTest::newRow("wrong") << "Space on Eingabe überprüfen, wrong" << silence;
+        QTest::newRow("wrong") << "Space on Eingabe überprüfen, wrong"
+                               << QStringList{Announced("Falsch")};
         QTest::newRow("to answer given") << "Tab back to the answer box" << selected("kein paar");
-        QTest::newRow("select all")
-            << "Control+A in the answer box" << QStringList{"entire document selected"};
+        QTest::newRow("select all") << "Control+A in the answer box"
+                                    << (orca43 ? QStringList{"entire document selected"} : silence);
         QTest::newRow("typing over")
-            << "the right answer typed" << QStringList{"Selection deleted."};
+            << "the right answer typed"
+            << QStringList{orca43 ? "Selection deleted." : "Text unselected."};
         QTest::newRow("back to check again")
             << "Shift+Tab to Eingabe überprüfen again" << checkButton;
-        QTest::newRow("right") << "Space on Eingabe überprüfen, right" << silence;
-        QTest::newRow("right again") << "Space on Eingabe überprüfen, right again" << silence;
+        const QStringList right{Announced("Richtig. " + explanation)};
+        QTest::newRow("right") << "Space on Eingabe überprüfen, right" << right;
+        QTest::newRow("right again") << "Space on Eingabe überprüfen, right again" << right;
         QTest::newRow("to answer right")
             << "Tab to the answer box, answered" << selected(rightAnswer);
         QTest::newRow("to chart button")
-            << "Tab to the chart button" << QStringList{"Text unselected."} + chartButton;
-        QTest::newRow("to solution")
-            << "Tab to Lösung anzeigen" << QStringList{"Lösung anzeigen push button."};
-        QTest::newRow("solution") << "Space on Lösung anzeigen" << silence;
+            << "Tab to the chart button"
+            << (orca43 ? QStringList{"Text unselected."} : silence) + chartButton;
+        QTest::newRow("to solution") << "Tab to Lösung anzeigen" << button("Lösung anzeigen");
+        QTest::newRow("solution") << "Space on Lösung anzeigen"
+                                  << QStringList{Announced(explanation)};
         QTest::newRow("back to chart button") << "Shift+Tab to the chart button" << chartButton;
-        QTest::newRow("chart") << "Space on the chart button" << QStringList{"Alle Karten."};
+        QTest::newRow("chart") << "Space on the chart button"
+                               << QStringList{"Alle Karten.", Announced(Shipped(ChartPicture))};
         QTest::newRow("chart closed")
             << "Alt+F4 in the chart window" << QStringList{"Blattkunde."} + chartButton;
     }
@@ -142,6 +197,8 @@ private slots:
     {
         QFETCH(QString, step);
         QFETCH(QStringList, expected);
+        QVERIFY2(orcaRelease == 43 || orcaRelease >= 48,
+                 "what this Orca says is not recorded here: copy it from this run's QINFO lines");
         const auto found =
             std::find_if(heard.cbegin(), heard.cend(),
                          [&](const ScreenReader::Step& s) { return s.name == step; });
