@@ -8,7 +8,7 @@
 
 void Announce(QWidget* source, const QString& message)
 {
-    if (message.isEmpty())
+    if (message.isEmpty() || !QAccessible::isActive())
         return;
     QAccessibleAnnouncementEvent announcement(source, message);
     QAccessible::updateAccessibility(&announcement);
@@ -57,7 +57,7 @@ public:
 
 void Announce(QWidget* source, const QString& message)
 {
-    if (message.isEmpty())
+    if (message.isEmpty() || !QAccessible::isActive())
         return;
     static const bool accessible = (QAccessible::installFactory(Notice::Accessible), true);
     Q_UNUSED(accessible);

@@ -4,5 +4,6 @@ class QString;
 class QWidget;
 
 // Gives assistive technology a message to speak without moving the focus: what a sighted user
-// sees appear beside the control they used. Nothing changes on the screen.
+// sees appear beside the control they used. Nothing happens while none listens, and nothing
+// changes on the screen.
 void Announce(QWidget* source, const QString& message);

@@ -5,6 +5,8 @@
 #include "PictureDescriptions.h"
 #include "Unit2.h"
 
+#include <QAccessible>
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* owner) : TForm(owner), exercise(*this)
@@ -69,7 +71,11 @@ void TForm1::LoadPicture(PictureBox box, const std::string& path)
 {
     TImage* image = box == PictureBox::Image1 ? Image1 : Image2;
     image->Picture.LoadFromFile(path);
-    image->setAccessibleDescription(PictureDescriptions::Describe(image->Picture.Image()));
+    // Put into words only while assistive technology listens, and otherwise left without
+    // words rather than with those of a picture no longer shown.
+    image->setAccessibleDescription(QAccessible::isActive()
+                                        ? PictureDescriptions::Describe(image->Picture.Image())
+                                        : QString());
     // The answer box is where the learner is when they want to hear the hand again.
     if (image == Image1)
         Edit1->setAccessibleDescription(image->accessibleDescription());
