@@ -1,7 +1,11 @@
-// Draws the trainer's 22 pictures and its icon. Usage: makecards <cards folder> <icon file>
+// Draws the trainer's 22 pictures and its icon, and writes the digests by which the program
+// knows the pictures it ships. Usage: makecards <cards folder> <icon file> <digest table>
 #include "ExampleHands.h"
+#include "PictureWords.h"
+#include "PixelDigest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -243,10 +247,9 @@ QImage Background()
     DrawText(painter, QRectF(14, 0, 140, 73), suits, ornament, QColor(255, 255, 255, 40));
     DrawText(painter, QRectF(493, 0, 140, 73), suits, ornament, QColor(255, 255, 255, 40),
              Qt::AlignRight | Qt::AlignVCenter);
-    DrawText(painter, QRectF(0, 6, 647, 34), QStringLiteral("Welche Hand ist das?"),
+    DrawText(painter, QRectF(0, 6, 647, 34), QString::fromUtf8(PictureWords::BackgroundQuestion),
              MakeFont(Face, 23, true), Cream, Qt::AlignCenter);
-    DrawText(painter, QRectF(0, 40, 647, 24),
-             QStringLiteral("Namen auf Englisch eintippen und „Eingabe überprüfen“ klicken"),
+    DrawText(painter, QRectF(0, 40, 647, 24), QString::fromUtf8(PictureWords::BackgroundHint),
              MakeFont(Face, 13), Mist, Qt::AlignCenter);
     return image;
 }
@@ -260,11 +263,10 @@ QImage Chart()
     painter.fillRect(image.rect(), QColor(0xf4, 0xef, 0xe1));
     const QRectF header(0, 0, seen.width(), 50);
     PaintFelt(painter, header);
-    DrawText(painter, header.adjusted(18, 0, 0, 0), QStringLiteral("Pokerhände nach Wertigkeit"),
+    DrawText(painter, header.adjusted(18, 0, 0, 0), QString::fromUtf8(PictureWords::ChartTitle),
              MakeFont(Face, 24, true), Cream);
-    DrawText(painter, header.adjusted(0, 0, -18, 0),
-             QStringLiteral("von der besten (1) zur schwächsten (10)"), MakeFont(Face, 13), Gold,
-             Qt::AlignRight | Qt::AlignVCenter);
+    DrawText(painter, header.adjusted(0, 0, -18, 0), QString::fromUtf8(PictureWords::ChartOrder),
+             MakeFont(Face, 13), Gold, Qt::AlignRight | Qt::AlignVCenter);
 
     const qreal rowHeight = 70;
     const auto& hands = ExampleHands();
@@ -317,14 +319,39 @@ bool Save(const QImage& image, const QString& path)
     return false;
 }
 
+// The table of the pictures as the program reads them back, one line each, by file name.
+bool WriteDigests(const QDir& folder, const QStringList& names, const QString& path)
+{
+    QByteArray table =
+        "// Written by makecards with the pictures in cards/: what each of them shows, by its\n"
+        "// pixels, so that a picture put in its place is not taken for it.\n"
+        "#include \"ShippedPictures.h\"\n\n"
+        "const std::array<ShippedPicture, ShippedPictureCount> ShippedPictures = {{\n"
+        "    // clang-format off\n";
+    for (const QString& name : names) {
+        const QImage shipped(folder.filePath(name), "BMP");
+        if (shipped.isNull()) {
+            std::fprintf(stderr, "cannot read %s back\n", qPrintable(name));
+            return false;
+        }
+        table += "    {\"" + name.toUtf8() + "\", \"" + PixelDigest(shipped) + "\"},\n";
+    }
+    table += "    // clang-format on\n}};\n";
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(table) == table.size())
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: makecards <cards folder> <icon file>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: makecards <cards folder> <icon file> <digest table>\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -333,17 +360,21 @@ int main(int argc, char* argv[])
         return 1;
     }
     bool ok = true;
+    QStringList names;
+    const auto save = [&](const QImage& image, const QString& name) {
+        ok &= Save(image, folder.filePath(name));
+        names << name;
+    };
     for (const ExampleHand& hand : ExampleHands()) {
         const QString stem = QString::fromStdString(hand.stem);
-        ok &= Save(HandPicture(hand), folder.filePath(stem + QStringLiteral(".bmp")));
-        ok &= Save(ExplanationPicture(hand),
-                   folder.filePath(stem + QStringLiteral("_explanation.bmp")));
+        save(HandPicture(hand), stem + QStringLiteral(".bmp"));
+        save(ExplanationPicture(hand), stem + QStringLiteral("_explanation.bmp"));
     }
-    ok &= Save(Background(), folder.filePath(QStringLiteral("background.bmp")));
-    ok &= Save(Chart(), folder.filePath(QStringLiteral("AllCards.bmp")));
+    save(Background(), QStringLiteral("background.bmp"));
+    save(Chart(), QStringLiteral("AllCards.bmp"));
     if (!Icon().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         ok = false;
     }
-    return ok ? 0 : 1;
+    return ok && WriteDigests(folder, names, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

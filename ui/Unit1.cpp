@@ -1,5 +1,8 @@
 #include "Unit1.h"
 
+#include "Announcement.h"
+#include "HandCategories.h"
+#include "PictureDescriptions.h"
 #include "Unit2.h"
 
 TForm1* Form1 = nullptr;
@@ -28,14 +31,20 @@ void TForm1::FormCreate(TObject*)
     exercise.Begin();
 }
 
+// What appears beside the buttons is told to a learner who cannot see it, once, as it appears.
 void TForm1::Button1Click(TObject*)
 {
     exercise.Next();
+    Announce(this, Image1->accessibleDescription());
 }
 
 void TForm1::Button2Click(TObject*)
 {
     exercise.Check();
+    if (!Label1->isHidden())
+        Announce(this, Label1->text() + QStringLiteral(". ") + Image2->accessibleDescription());
+    else if (!Label2->isHidden())
+        Announce(this, Label2->text());
 }
 
 void TForm1::Button3Click(TObject*)
@@ -46,6 +55,8 @@ void TForm1::Button3Click(TObject*)
 void TForm1::Button4Click(TObject*)
 {
     exercise.ShowSolution();
+    if (FindHandCategory(exercise.CurrentCategory()))
+        Announce(this, Image2->accessibleDescription());
 }
 
 void TForm1::SetLabelVisible(Label label, bool visible)
@@ -56,7 +67,12 @@ void TForm1::SetLabelVisible(Label label, bool visible)
 
 void TForm1::LoadPicture(PictureBox box, const std::string& path)
 {
-    (box == PictureBox::Image1 ? Image1 : Image2)->Picture.LoadFromFile(path);
+    TImage* image = box == PictureBox::Image1 ? Image1 : Image2;
+    image->Picture.LoadFromFile(path);
+    image->setAccessibleDescription(PictureDescriptions::Describe(image->Picture.Image()));
+    // The answer box is where the learner is when they want to hear the hand again.
+    if (image == Image1)
+        Edit1->setAccessibleDescription(image->accessibleDescription());
 }
 
 std::string TForm1::AnswerText() const

@@ -1,6 +1,11 @@
 #include "Unit2.h"
 
+#include "Announcement.h"
 #include "HandCategories.h"
+#include "PictureDescriptions.h"
+
+#include <QAccessible>
+#include <QShowEvent>
 
 TForm2* Form2 = nullptr;
 
@@ -22,4 +27,27 @@ TForm2::~TForm2()
 void TForm2::FormCreate(TObject*)
 {
     Image1->Picture.LoadFromFile(ChartPicture);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    TForm::showEvent(event);
+    // Described when first seen, and only to assistive technology that listens: knowing the
+    // chart by its pixels takes longer than drawing it.
+    if (Image1->accessibleDescription().isEmpty() && QAccessible::isActive())
+        Image1->setAccessibleDescription(PictureDescriptions::Describe(Image1->Picture.Image()));
+    // Opened by the learner, not merely restored from the taskbar.
+    if (!event->spontaneous())
+        unannounced = true;
+}
+
+// Told once the window is active, so that the screen reader's own words for the new window
+// do not cut it short.
+void TForm2::changeEvent(QEvent* event)
+{
+    TForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && unannounced) {
+        unannounced = false;
+        Announce(this, Image1->accessibleDescription());
+    }
 }

@@ -14,6 +14,14 @@ public:
     ~TForm2() override;
 
     void FormCreate(TObject* Sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Shown and not yet told to a learner who cannot see it.
+    bool unannounced = false;
 };
 
 extern TForm2* Form2;

@@ -1,8 +1,10 @@
 #include "HandCategories.h"
+#include "PictureDescriptions.h"
 #include "ScreenReader.h"
 #include "TrainerProcess.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -22,6 +24,27 @@ class ScreenReaderTest : public QObject
     QList<ScreenReader::Step> heard;
     QString rightAnswer;
     int orcaRelease = 0;
+    QString cards, explanation;
+
+    // The words the program has for a picture it ships.
+    static QString Shipped(const std::string& path)
+    {
+        return PictureDescriptions::OfShipped(QFileInfo(QString::fromStdString(path)).fileName());
+    }
+
+    // Orca ends what it says with a full stop.
+    static QString Said(const QString& text) { return text.endsWith('.') ? text : text + '.'; }
+
+    // What the program announces, as Orca speaks it: Qt 6.8's announcement word for word, as
+    // Orca 48 speaks it; before Qt 6.8 a notification that appears, with the role's name first.
+    static QString Announced(const QString& text)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return text;
+#else
+        return "notification " + Said(text);
+#endif
+    }
 
     QImage Card(const std::string& path) const
     {
@@ -65,6 +88,8 @@ private slots:
         const int hand = trainer.ShownHand(main, [this](const std::string& p) { return Card(p); });
         QVERIFY2(hand, "no hand after Nächste");
         rightAnswer = QString::fromStdString(FindHandCategory(hand)->answer);
+        cards = Shipped(FindHandCategory(hand)->handPicture);
+        explanation = Shipped(FindHandCategory(hand)->explanationPicture);
 
         Press(orca, x, "Tab to Eingabe überprüfen", XK_Tab);
         Press(orca, x, "Tab to the answer box", XK_Tab);
@@ -111,10 +136,11 @@ private slots:
         QCOMPARE(trainer.CloseAndWait(main), 0);
     }
 
-    // What Orca says today, step by step; an empty list is silence. Orca 43 (Debian 12) and
-    // Orca 48 (Debian 13) name a button's role differently and tell a text field's selection in
-    // their own ways: 43 hears a field that gets the focus with its text selected four times
-    // over, the last one letter short.
+    // What Orca says, step by step; an empty list is silence. The answer box is heard by its
+    // name and then the hand, its description. Orca 43 (Debian 12) and Orca 48 (Debian 13) name
+    // a button's role differently and tell a text field's selection in their own ways: 43 hears
+    // a field that gets the focus with its text selected as its text, "selected", its name and
+    // role and then the selection one letter short.
     void speaks_data()
     {
         QTest::addColumn<QString>("step");
@@ -124,19 +150,23 @@ private slots:
         const auto button = [orca43](const QString& name) {
             return QStringList{name + (orca43 ? " push button." : " button.")};
         };
-        const auto selected = [orca43](const QString& text) {
-            return orca43 ? QStringList{text, "selected", "text.", text.chopped(1) + " selected."}
-                          : QStringList{"text.", text + " selected."};
+        const QString answerBox = "Antwort: Name der Hand auf Englisch text.";
+        const auto selected = [&](const QString& text) {
+            return orca43 ? QStringList{text, "selected", answerBox, text.chopped(1) + " selected.",
+                                        Said(cards)}
+                          : QStringList{answerBox, text + " selected.", Said(cards)};
         };
         const QStringList checkButton = button("Eingabe überprüfen");
         const QStringList chartButton = button("Alle Karten mit Wertigkeit anzeigen");
         QTest::newRow("start") << "start" << QStringList{"Blattkunde."} + button("Nächste");
-        QTest::newRow("next") << "Space on Nächste" << silence;
+        QTest::newRow("next") << "Space on Nächste" << QStringList{Announced(cards)};
         QTest::newRow("to check") << "Tab to Eingabe überprüfen" << checkButton;
-        QTest::newRow("to answer") << "Tab to the answer box" << QStringList{"text."};
+        QTest::newRow("to answer")
+            << "Tab to the answer box" << QStringList{answerBox, Said(cards)};
         QTest::newRow("typing") << "a wrong answer typed" << silence;
         QTest::newRow("back to check") << "Shift+Tab to Eingabe überprüfen" << checkButton;
-        QTest::newRow("wrong") << "Space on Eingabe überprüfen, wrong" << silence;
+        QTest::newRow("wrong") << "Space on Eingabe überprüfen, wrong"
+                               << QStringList{Announced("Falsch")};
         QTest::newRow("to answer given") << "Tab back to the answer box" << selected("kein paar");
         QTest::newRow("select all") << "Control+A in the answer box"
                                     << (orca43 ? QStringList{"entire document selected"} : silence);
@@ -145,17 +175,20 @@ private slots:
             << QStringList{orca43 ? "Selection deleted." : "Text unselected."};
         QTest::newRow("back to check again")
             << "Shift+Tab to Eingabe überprüfen again" << checkButton;
-        QTest::newRow("right") << "Space on Eingabe überprüfen, right" << silence;
-        QTest::newRow("right again") << "Space on Eingabe überprüfen, right again" << silence;
+        const QStringList right{Announced("Richtig. " + explanation)};
+        QTest::newRow("right") << "Space on Eingabe überprüfen, right" << right;
+        QTest::newRow("right again") << "Space on Eingabe überprüfen, right again" << right;
         QTest::newRow("to answer right")
             << "Tab to the answer box, answered" << selected(rightAnswer);
         QTest::newRow("to chart button")
             << "Tab to the chart button"
             << (orca43 ? QStringList{"Text unselected."} : silence) + chartButton;
         QTest::newRow("to solution") << "Tab to Lösung anzeigen" << button("Lösung anzeigen");
-        QTest::newRow("solution") << "Space on Lösung anzeigen" << silence;
+        QTest::newRow("solution") << "Space on Lösung anzeigen"
+                                  << QStringList{Announced(explanation)};
         QTest::newRow("back to chart button") << "Shift+Tab to the chart button" << chartButton;
-        QTest::newRow("chart") << "Space on the chart button" << QStringList{"Alle Karten."};
+        QTest::newRow("chart") << "Space on the chart button"
+                               << QStringList{"Alle Karten.", Announced(Shipped(ChartPicture))};
         QTest::newRow("chart closed")
             << "Alt+F4 in the chart window" << QStringList{"Blattkunde."} + chartButton;
     }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAccessible>
+#include <QStringList>
+
+// What a screen reader is told unasked, in order: every announcement as the accessibility
+// events carry it to the platform. Each event goes on to the handler it would have reached.
+class HeardAnnouncements
+{
+public:
+    HeardAnnouncements()
+    {
+        heard = &messages;
+        replaced = QAccessible::installUpdateHandler(&Listen);
+    }
+    ~HeardAnnouncements()
+    {
+        QAccessible::installUpdateHandler(replaced);
+        heard = nullptr;
+    }
+    HeardAnnouncements(const HeardAnnouncements&) = delete;
+    HeardAnnouncements& operator=(const HeardAnnouncements&) = delete;
+
+    const QStringList& Heard() const { return messages; }
+    // What was heard since the last time this was asked.
+    QStringList Take() { return std::exchange(messages, {}); }
+
+private:
+    static void Listen(QAccessibleEvent* event)
+    {
+        if (heard) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            if (event->type() == QAccessible::Announcement)
+                *heard << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#else
+            // A notification that appears is spoken.
+            QAccessibleInterface* source = event->accessibleInterface();
+            if (event->type() == QAccessible::ObjectShow && source &&
+                source->role() == QAccessible::Notification)
+                *heard << source->text(QAccessible::Name);
+#endif
+        }
+        // Passed on as if this handler were not there.
+        QAccessible::installUpdateHandler(replaced);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&Listen);
+    }
+
+    QStringList messages;
+    static inline QStringList* heard = nullptr;
+    static inline QAccessible::UpdateHandler replaced = nullptr;
+};

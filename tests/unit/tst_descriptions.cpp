@@ -1,0 +1,156 @@
+#include "ExampleHands.h"
+#include "HandCategories.h"
+#include "PictureDescriptions.h"
+#include "TPicture.h"
+#include "Windows1252.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+
+using PictureDescriptions::Describe;
+using PictureDescriptions::OfShipped;
+
+class DescriptionsTest : public QObject
+{
+    Q_OBJECT
+
+    const QDir repository{QStringLiteral(BLATTKUNDE_SOURCE_DIR)};
+
+    QImage Shipped(const std::string& path) const
+    {
+        TPicture picture;
+        picture.LoadFromFile(
+            Windows1252::Encode(repository.filePath(QString::fromStdString(path))));
+        return picture.Image();
+    }
+
+private slots:
+    // The pictures in cards/ are the ones the program knows: redrawn pictures need their
+    // digests written again.
+    void everyShippedPictureIsKnownByItsPixels_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (int n = FirstCategory; n <= LastCategory; ++n) {
+            const HandCategory* row = FindHandCategory(n);
+            QTest::newRow(row->handPicture.c_str()) << QString::fromStdString(row->handPicture);
+            QTest::newRow(row->explanationPicture.c_str())
+                << QString::fromStdString(row->explanationPicture);
+        }
+        QTest::newRow("background") << QString::fromStdString(BackgroundPicture);
+        QTest::newRow("chart") << QString::fromStdString(ChartPicture);
+    }
+    void everyShippedPictureIsKnownByItsPixels()
+    {
+        QFETCH(QString, path);
+        const QString description = Describe(Shipped(path.toStdString()));
+        QVERIFY(!description.isEmpty());
+        QCOMPARE(description, OfShipped(QFileInfo(path).fileName()));
+    }
+
+    // Worked out by hand from the pictures.
+    void picturesAreToldAsTheyShow_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("two pair") << "two_pair.bmp"
+                                  << "Pik Dame, Karo Dame, Herz Acht, Kreuz Acht, Pik Vier";
+        QTest::newRow("royal flush") << "royal_flush.bmp"
+                                     << "Herz Ass, Herz König, Herz Dame, Herz Bube, Herz Zehn";
+        QTest::newRow("high card") << "high_card.bmp"
+                                   << "Pik Ass, Karo Bube, Kreuz Acht, Herz Sechs, Pik Drei";
+        QTest::newRow("two pair explained")
+            << "two_pair_explanation.bmp"
+            << "two pair = Zwei Paare. Zwei Paare verschiedener Werte. Im Beispiel zählen Pik "
+               "Dame, Karo Dame, Herz Acht und Kreuz Acht, Pik Vier zählt nicht.";
+        QTest::newRow("high card explained")
+            << "high_card_explanation.bmp"
+            << "high card = Höchste Karte. Keine Kombination: es zählt die höchste Karte. Im "
+               "Beispiel zählt Pik Ass, Karo Bube, Kreuz Acht, Herz Sechs und Pik Drei zählen "
+               "nicht.";
+        QTest::newRow("flush explained")
+            << "flush_explanation.bmp"
+            << "flush = Flush. Fünf Karten derselben Farbe, nicht in Folge. Im Beispiel: Karo "
+               "Ass, Karo Bube, Karo Neun, Karo Sechs, Karo Drei.";
+        QTest::newRow("background")
+            << "background.bmp"
+            << "Welche Hand ist das? Namen auf Englisch eintippen und „Eingabe überprüfen“ "
+               "klicken.";
+        QTest::newRow("not shipped") << "AllCards.BMP" << "";
+    }
+    void picturesAreToldAsTheyShow()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, description);
+        QCOMPARE(OfShipped(file), description);
+    }
+
+    // Only what lies on the table: no name of the category, nothing grouped or counted.
+    void aHandNeverGivesItsAnswerAway_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < ExampleHands().size(); ++i)
+            QTest::newRow(ExampleHands()[i].answer.c_str()) << int(i);
+    }
+    void aHandNeverGivesItsAnswerAway()
+    {
+        QFETCH(int, index);
+        const ExampleHand& hand = ExampleHands()[std::size_t(index)];
+        const QString heard = OfShipped(QString::fromStdString(hand.stem) + ".bmp");
+        const QStringList cards = heard.split(", ");
+        QCOMPARE(cards.size(), 5);
+        static const QRegularExpression card(
+            "^(Pik|Herz|Karo|Kreuz) (Zwei|Drei|Vier|Fünf|Sechs|Sieben|Acht|Neun|Zehn|Bube|Dame|"
+            "König|Ass)$");
+        for (const QString& named : cards)
+            QVERIFY2(card.match(named).hasMatch(), qPrintable(named));
+        for (const ExampleHand& any : ExampleHands()) {
+            QVERIFY(!heard.contains(QString::fromStdString(any.answer), Qt::CaseInsensitive));
+            QVERIFY(!heard.contains(QString::fromStdString(any.germanName), Qt::CaseInsensitive));
+        }
+    }
+
+    void theChartIsToldFromTheBestHandDown()
+    {
+        const QString chart = OfShipped("AllCards.bmp");
+        QVERIFY(chart.startsWith(
+            "Pokerhände nach Wertigkeit, von der besten (1) zur schwächsten (10). 1: royal "
+            "flush, Royal Flush: Zehn bis Ass in derselben Farbe: die beste Hand. 2: straight "
+            "flush, "));
+        qsizetype at = 0;
+        for (int place = 1; place <= 10; ++place) {
+            const QString row =
+                QStringLiteral("%1: %2, ")
+                    .arg(place)
+                    .arg(QString::fromStdString(FindHandCategory(11 - place)->answer));
+            const qsizetype found = chart.indexOf(row, at);
+            QVERIFY2(found > at, qPrintable(row));
+            at = found;
+        }
+        QVERIFY(chart.endsWith("10: high card, Höchste Karte: Keine Kombination: es zählt die "
+                               "höchste Karte."));
+    }
+
+    // A picture put in a shipped one's place is never described as that one.
+    void anyOtherPictureHasNoDescription_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("hand") << QString::fromStdString(FindHandCategory(3)->handPicture);
+        QTest::newRow("chart") << QString::fromStdString(ChartPicture);
+    }
+    void anyOtherPictureHasNoDescription()
+    {
+        QFETCH(QString, path);
+        QImage picture = Shipped(path.toStdString());
+        const QRgb corner = picture.pixel(picture.width() - 1, picture.height() - 1);
+        picture.setPixel(picture.width() - 1, picture.height() - 1, corner ^ 0x000001);
+        QCOMPARE(Describe(picture), QString::fromUtf8(PictureDescriptions::Undescribed));
+        QCOMPARE(Describe(picture.copy(0, 0, picture.width() - 1, picture.height())),
+                 QString::fromUtf8(PictureDescriptions::Undescribed));
+        QCOMPARE(Describe(QImage()), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(DescriptionsTest)
+#include "tst_descriptions.moc"
