@@ -29,6 +29,26 @@ constexpr int StartTimeoutMs = 30000;
 const QRegularExpression SpeechLine(QStringLiteral(
     R"(^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?:\s*voice=\w+)?\s*(?:[\[{].*)?$)"));
 
+constexpr int OtherOrcaTimeoutMs = 120000;
+
+// A process named orca of this user, as Orca itself looks for one, or 0.
+pid_t OtherOrca()
+{
+    const QStringList processes = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : processes) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        if (!number)
+            continue;
+        QFile name("/proc/" + entry + "/comm");
+        if (!name.open(QIODevice::ReadOnly) || name.readAll().trimmed() != "orca")
+            continue;
+        if (QFileInfo("/proc/" + entry).ownerId() == ::getuid())
+            return pid;
+    }
+    return 0;
+}
+
 int MillisecondsOfDay(const QTime& time)
 {
     return time.msecsSinceStartOfDay();
@@ -252,6 +272,11 @@ bool ScreenReader::Start()
     if (!WaitForAccessibilityBus(StartTimeoutMs))
         return Fail("at-spi-bus-launcher never offered the accessibility bus");
 
+    // Orca refuses to start beside another Orca of the same user, anywhere on the machine: a
+    // test run beside this one ends soon, a screen reader in use does not.
+    if (!QTest::qWaitFor([] { return OtherOrca() == 0; }, OtherOrcaTimeoutMs))
+        return Fail(QString("another Orca of this user runs (process %1); Orca starts beside none")
+                        .arg(OtherOrca()));
     orca = std::make_unique<Process>();
     orca->process.setProcessChannelMode(QProcess::MergedChannels);
     if (!StartProcess(*orca, "orca",

@@ -23,8 +23,8 @@ class ScreenReaderTest : public QObject
     const QDir source = QDir(QStringLiteral(BLATTKUNDE_SOURCE_DIR));
     QList<ScreenReader::Step> heard;
     QString rightAnswer;
-    QString cards, explanation;
     int orcaRelease = 0;
+    QString cards, explanation;
 
     // The words the program has for a picture it ships.
     static QString Shipped(const std::string& path)
@@ -32,11 +32,11 @@ class ScreenReaderTest : public QObject
         return PictureDescriptions::OfShipped(QFileInfo(QString::fromStdString(path)).fileName());
     }
 
-    // Orca 43 ends what it says with a full stop.
+    // Orca ends what it says with a full stop.
     static QString Said(const QString& text) { return text.endsWith('.') ? text : text + '.'; }
 
-    // What the program announces, as Orca speaks it: Qt 6.8's announcement as it stands; before,
-    // a notification that appears, with the role's name before it.
+    // What the program announces, as Orca speaks it: Qt 6.8's announcement word for word, as
+    // Orca 48 speaks it; before Qt 6.8 a notification that appears, with the role's name first.
     static QString Announced(const QString& text)
     {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -139,8 +139,8 @@ private slots:
     // What Orca says, step by step; an empty list is silence. The answer box is heard by its
     // name and then the hand, its description. Orca 43 (Debian 12) and Orca 48 (Debian 13) name
     // a button's role differently and tell a text field's selection in their own ways: 43 hears
-    // a field that gets the focus with its text selected four times over, the last one letter
-    // short.
+    // a field that gets the focus with its text selected as its text, "selected", its name and
+    // role and then the selection one letter short.
     void speaks_data()
     {
         QTest::addColumn<QString>("step");
@@ -151,7 +151,6 @@ private slots:
             return QStringList{name + (orca43 ? " push button." : " button.")};
         };
         const QString answerBox = "Antwort: Name der Hand auf Englisch text.";
-        const QStringList answerBoxHeard{answerBox, Said(cards)};
         const auto selected = [&](const QString& text) {
             return orca43 ? QStringList{text, "selected", answerBox, text.chopped(1) + " selected.",
                                         Said(cards)}
@@ -162,7 +161,8 @@ private slots:
         QTest::newRow("start") << "start" << QStringList{"Blattkunde."} + button("Nächste");
         QTest::newRow("next") << "Space on Nächste" << QStringList{Announced(cards)};
         QTest::newRow("to check") << "Tab to Eingabe überprüfen" << checkButton;
-        QTest::newRow("to answer") << "Tab to the answer box" << answerBoxHeard;
+        QTest::newRow("to answer")
+            << "Tab to the answer box" << QStringList{answerBox, Said(cards)};
         QTest::newRow("typing") << "a wrong answer typed" << silence;
         QTest::newRow("back to check") << "Shift+Tab to Eingabe überprüfen" << checkButton;
         QTest::newRow("wrong") << "Space on Eingabe überprüfen, wrong"
