@@ -12,6 +12,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTranslator>
 
 TApplication* Application = nullptr;
@@ -28,6 +30,23 @@ QString ProgramFile(const QString& command)
 #endif
     return command;
 }
+
+#if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.8 measures and draws text with DirectWrite unless a program asks for GDI; the forms are
+// laid out with GDI's metrics, as on their home platform. Asked for on Windows' own platform
+// only, chosen by Qt or named in QT_QPA_PLATFORM; any other platform is left as named.
+std::string PlatformWithGdiText()
+{
+    const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (named.isEmpty())
+        return "windows:fontengine=gdi";
+    const QString name = named.section(QLatin1Char(':'), 0, 0);
+    if (name.compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0 ||
+        named.contains(QLatin1String("fontengine="), Qt::CaseInsensitive))
+        return {};
+    return (named + QLatin1String(":fontengine=gdi")).toStdString();
+}
+#endif
 
 } // namespace
 
@@ -47,6 +66,13 @@ TApplication::TApplication(const char* path, DisplayCheck::Failure noDisplay)
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 #endif
     argv[0] = programPath.data();
+#if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    platform = PlatformWithGdiText();
+    if (!platform.empty()) {
+        argv[argc++] = platformOption.data();
+        argv[argc++] = platform.data();
+    }
+#endif
     const QString command = QString::fromLocal8Bit(programPath.c_str());
     if (noDisplay) {
         DisplayCheck check(TitleFromExecutable(ProgramFile(command)), command, noDisplay);
@@ -61,6 +87,13 @@ TApplication::TApplication(const char* path, DisplayCheck::Failure noDisplay)
         TitleFromExecutable(QCoreApplication::applicationFilePath()));
     // The main window decides when the program ends, not the last window left open.
     qt->setQuitOnLastWindowClosed(false);
+#ifdef Q_OS_WIN
+    // The common controls' themed look, as the forms' home platform draws them, on every
+    // Windows: Qt 6.8 would draw its own Windows 11 style there, with other margins.
+    if (!qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE"))
+        if (QStyle* style = QStyleFactory::create(QStringLiteral("windowsvista")))
+            QApplication::setStyle(style);
+#endif
     Application = this;
 }
 

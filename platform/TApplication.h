@@ -19,7 +19,8 @@ class QApplication;
 class TApplication
 {
 public:
-    // Qt sees only the program's own path: the program takes no arguments. Given a failure
+    // Qt sees only the program's own path (on Windows, with the platform's choice of text
+    // engine): the program takes no arguments. Given a failure
     // handler, a window system that cannot be started ends there instead of in Qt's abort.
     explicit TApplication(const char* programPath, DisplayCheck::Failure noDisplay = nullptr);
     ~TApplication();
@@ -60,8 +61,10 @@ private:
     TForm* Adopt(std::unique_ptr<TForm> form);
 
     std::string programPath;
+    std::string platformOption = "-platform";
+    std::string platform;
     int argc = 1;
-    char* argv[2] = {nullptr, nullptr};
+    char* argv[4] = {nullptr, nullptr, nullptr, nullptr};
     std::unique_ptr<QApplication> qt;
     std::vector<std::unique_ptr<TForm>> forms; // newest last
     QPointer<TForm> mainForm;
