@@ -23,12 +23,11 @@ QString AccessibleImage::imageDescription() const
     return text(QAccessible::Description);
 }
 
-// What is seen of the picture: the box cuts it at its edges.
 QSize AccessibleImage::imageSize() const
 {
     if (image()->Picture.Empty())
         return {};
-    return image()->Picture.Image().size().boundedTo(image()->size());
+    return image()->Picture.Image().size();
 }
 
 QPoint AccessibleImage::imagePosition() const
