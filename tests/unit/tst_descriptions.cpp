@@ -77,7 +77,7 @@ private slots:
             << "background.bmp"
             << "Welche Hand ist das? Namen auf Englisch eintippen und „Eingabe überprüfen“ "
                "klicken.";
-        QTest::newRow("not shipped") << "AllCards.BMP" << "";
+        QTest::newRow("not shipped") << "AllCards.BMP" << QString();
     }
     void picturesAreToldAsTheyShow()
     {
