@@ -203,10 +203,13 @@ private slots:
             std::find_if(heard.cbegin(), heard.cend(),
                          [&](const ScreenReader::Step& s) { return s.name == step; });
         QVERIFY2(found != heard.cend(), "no such step was taken");
-        // The main window's title, when it gets the keyboard back from the chart, is now and then
-        // left out by Orca 43, as the window manager's focus and activation reach it in either
-        // order; what has the focus is always said.
-        if (QByteArray(QTest::currentDataTag()) == "chart closed" && orcaRelease == 43 &&
+        // Now and then Orca leaves out a word of its own, as two events reach it in either order:
+        // Orca 43 the main window's title when it gets the keyboard back from the chart (the
+        // window manager's focus and activation), either release the selection typed over (the
+        // typing's own event overtakes it). What the program says, and what has the focus, is
+        // always said.
+        const QByteArray tag = QTest::currentDataTag();
+        if (((tag == "chart closed" && orcaRelease == 43) || tag == "typing over") &&
             found->heard == expected.mid(1))
             return;
         QCOMPARE(found->heard, expected);
