@@ -145,6 +145,15 @@ private slots:
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("firstMayBeLeftOut");
+        // Now and then Orca leaves out a word of its own, as the two events behind it reach it in
+        // either order: Orca 43 the main window's title when it gets the keyboard back from the
+        // chart (the window manager's focus and activation), either release the selection typed
+        // over (the typing's own event overtakes it). What the program says is always said.
+        const auto row = [](const char* tag, const char* step, const QStringList& expected,
+                            bool firstMayBeLeftOut = false) {
+            QTest::newRow(tag) << QString::fromUtf8(step) << expected << firstMayBeLeftOut;
+        };
         const bool orca43 = orcaRelease == 43;
         const QStringList silence;
         const auto button = [orca43](const QString& name) {
@@ -158,59 +167,46 @@ private slots:
         };
         const QStringList checkButton = button("Eingabe überprüfen");
         const QStringList chartButton = button("Alle Karten mit Wertigkeit anzeigen");
-        QTest::newRow("start") << "start" << QStringList{"Blattkunde."} + button("Nächste");
-        QTest::newRow("next") << "Space on Nächste" << QStringList{Announced(cards)};
-        QTest::newRow("to check") << "Tab to Eingabe überprüfen" << checkButton;
-        QTest::newRow("to answer")
-            << "Tab to the answer box" << QStringList{answerBox, Said(cards)};
-        QTest::newRow("typing") << "a wrong answer typed" << silence;
-        QTest::newRow("back to check") << "Shift+Tab to Eingabe überprüfen" << checkButton;
-        QTest::newRow("wrong") << "Space on Eingabe überprüfen, wrong"
-                               << QStringList{Announced("Falsch")};
-        QTest::newRow("to answer given") << "Tab back to the answer box" << selected("kein paar");
-        QTest::newRow("select all") << "Control+A in the answer box"
-                                    << (orca43 ? QStringList{"entire document selected"} : silence);
-        QTest::newRow("typing over")
-            << "the right answer typed"
-            << QStringList{orca43 ? "Selection deleted." : "Text unselected."};
-        QTest::newRow("back to check again")
-            << "Shift+Tab to Eingabe überprüfen again" << checkButton;
+        row("start", "start", QStringList{"Blattkunde."} + button("Nächste"));
+        row("next", "Space on Nächste", QStringList{Announced(cards)});
+        row("to check", "Tab to Eingabe überprüfen", checkButton);
+        row("to answer", "Tab to the answer box", QStringList{answerBox, Said(cards)});
+        row("typing", "a wrong answer typed", silence);
+        row("back to check", "Shift+Tab to Eingabe überprüfen", checkButton);
+        row("wrong", "Space on Eingabe überprüfen, wrong", QStringList{Announced("Falsch")});
+        row("to answer given", "Tab back to the answer box", selected("kein paar"));
+        row("select all", "Control+A in the answer box",
+            orca43 ? QStringList{"entire document selected"} : silence);
+        row("typing over", "the right answer typed",
+            QStringList{orca43 ? "Selection deleted." : "Text unselected."}, true);
+        row("back to check again", "Shift+Tab to Eingabe überprüfen again", checkButton);
         const QStringList right{Announced("Richtig. " + explanation)};
-        QTest::newRow("right") << "Space on Eingabe überprüfen, right" << right;
-        QTest::newRow("right again") << "Space on Eingabe überprüfen, right again" << right;
-        QTest::newRow("to answer right")
-            << "Tab to the answer box, answered" << selected(rightAnswer);
-        QTest::newRow("to chart button")
-            << "Tab to the chart button"
-            << (orca43 ? QStringList{"Text unselected."} : silence) + chartButton;
-        QTest::newRow("to solution") << "Tab to Lösung anzeigen" << button("Lösung anzeigen");
-        QTest::newRow("solution") << "Space on Lösung anzeigen"
-                                  << QStringList{Announced(explanation)};
-        QTest::newRow("back to chart button") << "Shift+Tab to the chart button" << chartButton;
-        QTest::newRow("chart") << "Space on the chart button"
-                               << QStringList{"Alle Karten.", Announced(Shipped(ChartPicture))};
-        QTest::newRow("chart closed")
-            << "Alt+F4 in the chart window" << QStringList{"Blattkunde."} + chartButton;
+        row("right", "Space on Eingabe überprüfen, right", right);
+        row("right again", "Space on Eingabe überprüfen, right again", right);
+        row("to answer right", "Tab to the answer box, answered", selected(rightAnswer));
+        row("to chart button", "Tab to the chart button",
+            (orca43 ? QStringList{"Text unselected."} : silence) + chartButton);
+        row("to solution", "Tab to Lösung anzeigen", button("Lösung anzeigen"));
+        row("solution", "Space on Lösung anzeigen", QStringList{Announced(explanation)});
+        row("back to chart button", "Shift+Tab to the chart button", chartButton);
+        row("chart", "Space on the chart button",
+            QStringList{"Alle Karten.", Announced(Shipped(ChartPicture))});
+        row("chart closed", "Alt+F4 in the chart window", QStringList{"Blattkunde."} + chartButton,
+            orca43);
     }
 
     void speaks()
     {
         QFETCH(QString, step);
         QFETCH(QStringList, expected);
+        QFETCH(bool, firstMayBeLeftOut);
         QVERIFY2(orcaRelease == 43 || orcaRelease >= 48,
                  "what this Orca says is not recorded here: copy it from this run's QINFO lines");
         const auto found =
             std::find_if(heard.cbegin(), heard.cend(),
                          [&](const ScreenReader::Step& s) { return s.name == step; });
         QVERIFY2(found != heard.cend(), "no such step was taken");
-        // Now and then Orca leaves out a word of its own, as two events reach it in either order:
-        // Orca 43 the main window's title when it gets the keyboard back from the chart (the
-        // window manager's focus and activation), either release the selection typed over (the
-        // typing's own event overtakes it). What the program says, and what has the focus, is
-        // always said.
-        const QByteArray tag = QTest::currentDataTag();
-        if (((tag == "chart closed" && orcaRelease == 43) || tag == "typing over") &&
-            found->heard == expected.mid(1))
+        if (firstMayBeLeftOut && found->heard == expected.mid(1))
             return;
         QCOMPARE(found->heard, expected);
     }
