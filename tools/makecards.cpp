@@ -324,15 +324,15 @@ bool WriteDigests(const QDir& folder, const QString& path)
         "#include <iterator>\n\n"
         "const ShippedPicture ShippedPictures[] = {\n"
         "    // clang-format off\n";
-    for (const PictureId& picture : ShippedPictureIds()) {
-        const QString name = QString::fromStdString(PictureFile(picture));
+    for (const PictureFile& file : PictureFiles()) {
+        const QString name = QString::fromStdString(file.name);
         const QImage shipped(folder.filePath(name), "BMP");
         if (shipped.isNull()) {
             std::fprintf(stderr, "cannot read %s back\n", qPrintable(name));
             return false;
         }
-        table += "    {{" + QByteArray::number(picture.category) +
-                 ", PictureKind::" + KindName(picture.kind) + "}, \"" + PixelDigest(shipped) +
+        table += "    {{" + QByteArray::number(file.picture.category) +
+                 ", PictureKind::" + KindName(file.picture.kind) + "}, \"" + PixelDigest(shipped) +
                  "\"},\n";
     }
     table += "    // clang-format on\n};\n\n"
@@ -360,8 +360,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     bool ok = true;
-    for (const PictureId& picture : ShippedPictureIds())
-        ok &= Save(Draw(picture), folder.filePath(QString::fromStdString(PictureFile(picture))));
+    for (const PictureFile& file : PictureFiles())
+        ok &= Save(Draw(file.picture), folder.filePath(QString::fromStdString(file.name)));
     if (!Icon().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         ok = false;

@@ -69,32 +69,18 @@ const std::string BackgroundPicture = PicturePath(BackgroundFile);
 const std::string ChartFile = "AllCards.bmp";
 const std::string ChartPicture = PicturePath(ChartFile);
 
-const std::vector<PictureId>& ShippedPictureIds()
+const std::vector<PictureFile>& PictureFiles()
 {
-    static const std::vector<PictureId> pictures = [] {
-        std::vector<PictureId> all;
-        for (int number = FirstCategory; number <= LastCategory; ++number)
-            all.insert(all.end(),
-                       {{number, PictureKind::Hand}, {number, PictureKind::Explanation}});
-        all.insert(all.end(), {{0, PictureKind::Background}, {0, PictureKind::Chart}});
+    static const std::vector<PictureFile> files = [] {
+        std::vector<PictureFile> all;
+        for (int number = FirstCategory; number <= LastCategory; ++number) {
+            const HandCategory& row = *FindHandCategory(number);
+            all.push_back({{number, PictureKind::Hand}, row.handFile});
+            all.push_back({{number, PictureKind::Explanation}, row.explanationFile});
+        }
+        all.push_back({{0, PictureKind::Background}, BackgroundFile});
+        all.push_back({{0, PictureKind::Chart}, ChartFile});
         return all;
     }();
-    return pictures;
-}
-
-std::string PictureFile(PictureId picture)
-{
-    switch (picture.kind) {
-    case PictureKind::Background:
-        return BackgroundFile;
-    case PictureKind::Chart:
-        return ChartFile;
-    case PictureKind::Hand:
-    case PictureKind::Explanation:
-        break;
-    }
-    const HandCategory* category = FindHandCategory(picture.category);
-    if (!category)
-        return {};
-    return picture.kind == PictureKind::Hand ? category->handFile : category->explanationFile;
+    return files;
 }

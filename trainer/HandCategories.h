@@ -58,8 +58,13 @@ struct PictureId
     PictureKind kind;
 };
 
+// One of them and its name in the picture folder.
+struct PictureFile
+{
+    PictureId picture;
+    std::string name;
+};
+
 // All of them, each category's hand and explanation from the first, then the background and
 // the chart.
-const std::vector<PictureId>& ShippedPictureIds();
-// Its name in the picture folder; empty for a category outside the table.
-std::string PictureFile(PictureId picture);
+const std::vector<PictureFile>& PictureFiles();

@@ -82,15 +82,10 @@ QString Chart()
 
 QString Of(PictureId picture)
 {
-    switch (picture.kind) {
-    case PictureKind::Background:
+    if (picture.kind == PictureKind::Background)
         return Background();
-    case PictureKind::Chart:
+    if (picture.kind == PictureKind::Chart)
         return Chart();
-    case PictureKind::Hand:
-    case PictureKind::Explanation:
-        break;
-    }
     const HandCategory* category = FindHandCategory(picture.category);
     if (!category)
         return {};
@@ -102,11 +97,10 @@ QString Of(PictureId picture)
 QString OfShipped(const QString& fileName)
 {
     const std::string name = fileName.toStdString();
-    const std::vector<PictureId>& pictures = ShippedPictureIds();
-    const auto shipped = std::find_if(pictures.begin(), pictures.end(), [&](PictureId picture) {
-        return PictureFile(picture) == name;
-    });
-    return shipped == pictures.end() ? QString() : Of(*shipped);
+    const std::vector<PictureFile>& files = PictureFiles();
+    const auto shipped = std::find_if(files.begin(), files.end(),
+                                      [&](const PictureFile& file) { return file.name == name; });
+    return shipped == files.end() ? QString() : Of(shipped->picture);
 }
 
 QString Describe(const QImage& picture)
