@@ -1,6 +1,7 @@
 #include "HandCategories.h"
 #include "HandEvaluator.h"
 #include "PictureDescriptions.h"
+#include "ShippedPictures.h"
 #include "TPicture.h"
 #include "Windows1252.h"
 
@@ -47,6 +48,21 @@ private slots:
         const QString description = Describe(Shipped(path.toStdString()));
         QVERIFY(!description.isEmpty());
         QCOMPARE(description, OfShipped(QFileInfo(path).fileName()));
+    }
+
+    // The digest table makecards writes holds every shipped picture once, and nothing else.
+    void theDigestsNameEveryPictureOnce()
+    {
+        QCOMPARE(ShippedPictureCount, PictureFiles().size());
+        for (const PictureFile& file : PictureFiles()) {
+            const auto rows =
+                std::count_if(ShippedPictures, ShippedPictures + ShippedPictureCount,
+                              [&](const ShippedPicture& row) {
+                                  return row.picture.category == file.picture.category &&
+                                         row.picture.kind == file.picture.kind;
+                              });
+            QVERIFY2(rows == 1, file.name.c_str());
+        }
     }
 
     // Worked out by hand from the pictures.
