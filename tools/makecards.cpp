@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -211,7 +212,10 @@ QImage Background()
     Artist painter(&image);
     PaintFelt(painter, image.rect());
     const QFont ornament = MakeFont(Face, 30);
-    const QString suits = QStringLiteral("♠ ♥ ♦ ♣");
+    QStringList marks;
+    for (Suit suit : {Suit::Spades, Suit::Hearts, Suit::Diamonds, Suit::Clubs})
+        marks << QString::fromUtf8(SuitSymbol(suit));
+    const QString suits = marks.join(QLatin1Char(' '));
     DrawText(painter, QRectF(14, 0, 140, 73), suits, ornament, QColor(255, 255, 255, 40));
     DrawText(painter, QRectF(493, 0, 140, 73), suits, ornament, QColor(255, 255, 255, 40),
              Qt::AlignRight | Qt::AlignVCenter);
