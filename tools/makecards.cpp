@@ -1,7 +1,6 @@
-// Draws the trainer's 22 pictures and its icon, and writes the digests by which the program
-// knows the pictures it ships. Usage: makecards <cards folder> <icon file> <digest table>
-#include "ExampleHands.h"
-#include "PictureWords.h"
+// Draws the trainer's pictures and its icon, and writes the digests by which the program knows
+// the pictures it ships. Usage: makecards <cards folder> <icon file> <digest table>
+#include "HandCategories.h"
 #include "PixelDigest.h"
 
 #include <QDir>
@@ -11,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -34,37 +34,6 @@ QFont MakeFont(const QString& family, qreal pixels, bool bold = false)
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
-}
-
-QString RankText(int rank)
-{
-    switch (rank) {
-    case 11:
-        return QStringLiteral("J");
-    case 12:
-        return QStringLiteral("Q");
-    case 13:
-        return QStringLiteral("K");
-    case 14:
-        return QStringLiteral("A");
-    default:
-        return QString::number(rank);
-    }
-}
-
-QString SuitText(Suit suit)
-{
-    switch (suit) {
-    case Suit::Spades:
-        return QStringLiteral("♠");
-    case Suit::Hearts:
-        return QStringLiteral("♥");
-    case Suit::Diamonds:
-        return QStringLiteral("♦");
-    case Suit::Clubs:
-        return QStringLiteral("♣");
-    }
-    return {};
 }
 
 QColor SuitColour(Suit suit)
@@ -143,8 +112,8 @@ void DrawCard(QPainter& painter, const QRectF& r, const Card& card, CardLook loo
     painter.drawRoundedRect(r.adjusted(0.4, 0.4, -0.4, -0.4), radius, radius);
 
     const QColor ink = SuitColour(card.suit);
-    const QString rank = RankText(card.rank);
-    const QString suit = SuitText(card.suit);
+    const QString rank = QString::fromUtf8(RankMark(card.rank));
+    const QString suit = QString::fromUtf8(SuitSymbol(card.suit));
     const qreal h = r.height();
     // "10" needs the narrow face to fit the corner; the other ranks read better in the full one.
     const QFont rankFont = MakeFont(card.rank == 10 ? NarrowFace : Face, h * 0.2, true);
@@ -186,46 +155,46 @@ void DrawCard(QPainter& painter, const QRectF& r, const Card& card, CardLook loo
 }
 
 // Five small cards; those that make the category stand up and shine, the rest step back.
-void DrawExampleRow(QPainter& painter, const QRectF& area, const ExampleHand& hand, bool lift)
+void DrawExampleRow(QPainter& painter, const QRectF& area, const HandCategory& category, bool lift)
 {
     const qreal gap = area.width() * 0.035;
     const qreal width = (area.width() - 4 * gap) / 5;
     const qreal rise = lift ? area.height() * 0.08 : 0;
     for (int i = 0; i < 5; ++i) {
-        const bool forming = hand.forming[std::size_t(i)];
-        const QRectF slot(area.left() + i * (width + gap), area.top() + (forming ? 0 : rise), width,
+        const bool making = category.making[std::size_t(i)];
+        const QRectF slot(area.left() + i * (width + gap), area.top() + (making ? 0 : rise), width,
                           area.height() - rise);
         const bool all =
-            std::all_of(hand.forming.begin(), hand.forming.end(), [](bool b) { return b; });
-        DrawCard(painter, slot, hand.cards[std::size_t(i)],
-                 forming ? (all ? CardLook::Plain : CardLook::Highlighted) : CardLook::Dimmed);
+            std::all_of(category.making.begin(), category.making.end(), [](bool b) { return b; });
+        DrawCard(painter, slot, category.example[std::size_t(i)],
+                 making ? (all ? CardLook::Plain : CardLook::Highlighted) : CardLook::Dimmed);
     }
 }
 
-QImage HandPicture(const ExampleHand& hand)
+QImage HandPicture(const HandCategory& category)
 {
     QImage image = Canvas(281, 73);
     Artist painter(&image);
     PaintFelt(painter, image.rect());
     for (int i = 0; i < 5; ++i)
-        DrawCard(painter, QRectF(6 + i * 54.5, 2.5, 50, 67.5), hand.cards[std::size_t(i)]);
+        DrawCard(painter, QRectF(6 + i * 54.5, 2.5, 50, 67.5), category.example[std::size_t(i)]);
     return image;
 }
 
-QImage ExplanationPicture(const ExampleHand& hand)
+QImage ExplanationPicture(const HandCategory& category)
 {
     QImage image = Canvas(647, 73);
     Artist painter(&image);
     PaintFelt(painter, image.rect());
 
-    const QString answer = QString::fromStdString(hand.answer);
+    const QString answer = QString::fromStdString(category.answer);
     const QFont title = MakeFont(Face, 23, true);
     DrawText(painter, QRectF(14, 5, 380, 34), answer, title, Cream);
     const qreal after = 14 + QFontMetricsF(title).horizontalAdvance(answer) + 12;
     DrawText(painter, QRectF(after, 9, 390 - after, 30),
-             QStringLiteral("= ") + QString::fromStdString(hand.germanName), MakeFont(Face, 14),
+             QStringLiteral("= ") + QString::fromStdString(category.germanName), MakeFont(Face, 14),
              Gold);
-    const QString explanation = QString::fromStdString(hand.explanation);
+    const QString explanation = QString::fromStdString(category.rule);
     DrawText(painter, QRectF(14, 40, 380, 26), explanation,
              Fitted(MakeFont(Face, 14), explanation, 376), Mist);
 
@@ -233,7 +202,7 @@ QImage ExplanationPicture(const ExampleHand& hand)
     painter.drawLine(QPointF(402.5, 10), QPointF(402.5, 63));
     DrawText(painter, QRectF(408, 0, 40, 73), QStringLiteral("im\nBei-\nspiel"),
              MakeFont(NarrowFace, 10), Mist, Qt::AlignCenter);
-    DrawExampleRow(painter, QRectF(452, 5, 186, 63), hand, true);
+    DrawExampleRow(painter, QRectF(452, 5, 186, 63), category, true);
     return image;
 }
 
@@ -243,14 +212,17 @@ QImage Background()
     Artist painter(&image);
     PaintFelt(painter, image.rect());
     const QFont ornament = MakeFont(Face, 30);
-    const QString suits = QStringLiteral("♠ ♥ ♦ ♣");
+    QStringList marks;
+    for (Suit suit : {Suit::Spades, Suit::Hearts, Suit::Diamonds, Suit::Clubs})
+        marks << QString::fromUtf8(SuitSymbol(suit));
+    const QString suits = marks.join(QLatin1Char(' '));
     DrawText(painter, QRectF(14, 0, 140, 73), suits, ornament, QColor(255, 255, 255, 40));
     DrawText(painter, QRectF(493, 0, 140, 73), suits, ornament, QColor(255, 255, 255, 40),
              Qt::AlignRight | Qt::AlignVCenter);
-    DrawText(painter, QRectF(0, 6, 647, 34), QString::fromUtf8(PictureWords::BackgroundQuestion),
+    DrawText(painter, QRectF(0, 6, 647, 34), QString::fromUtf8(BackgroundQuestion),
              MakeFont(Face, 23, true), Cream, Qt::AlignCenter);
-    DrawText(painter, QRectF(0, 40, 647, 24), QString::fromUtf8(PictureWords::BackgroundHint),
-             MakeFont(Face, 13), Mist, Qt::AlignCenter);
+    DrawText(painter, QRectF(0, 40, 647, 24), QString::fromUtf8(BackgroundHint), MakeFont(Face, 13),
+             Mist, Qt::AlignCenter);
     return image;
 }
 
@@ -263,15 +235,14 @@ QImage Chart()
     painter.fillRect(image.rect(), QColor(0xf4, 0xef, 0xe1));
     const QRectF header(0, 0, seen.width(), 50);
     PaintFelt(painter, header);
-    DrawText(painter, header.adjusted(18, 0, 0, 0), QString::fromUtf8(PictureWords::ChartTitle),
+    DrawText(painter, header.adjusted(18, 0, 0, 0), QString::fromUtf8(ChartTitle),
              MakeFont(Face, 24, true), Cream);
-    DrawText(painter, header.adjusted(0, 0, -18, 0), QString::fromUtf8(PictureWords::ChartOrder),
+    DrawText(painter, header.adjusted(0, 0, -18, 0), QString::fromUtf8(ChartOrder),
              MakeFont(Face, 13), Gold, Qt::AlignRight | Qt::AlignVCenter);
 
     const qreal rowHeight = 70;
-    const auto& hands = ExampleHands();
-    for (int place = 0; place < 10; ++place) {
-        const ExampleHand& hand = hands[std::size_t(9 - place)];
+    for (int place = 0; place < LastCategory; ++place) {
+        const HandCategory& category = *FindHandCategory(LastCategory - place);
         const QRectF row(0, header.bottom() + place * rowHeight, seen.width(), rowHeight);
         painter.fillRect(row, place % 2 ? QColor(0xf4, 0xef, 0xe1) : QColor(0xea, 0xe3, 0xcf));
 
@@ -282,15 +253,12 @@ QImage Chart()
         DrawText(painter, badge, QString::number(place + 1), MakeFont(Face, 17, true),
                  place == 0 ? Black : Cream, Qt::AlignCenter);
 
-        DrawText(painter, QRectF(72, row.top() + 8, 420, 28), QString::fromStdString(hand.answer),
-                 MakeFont(Face, 21, true), Black);
-        DrawText(painter, QRectF(72, row.top() + 38, 440, 22),
-                 QString::fromStdString(hand.germanName) + QStringLiteral(": ") +
-                     QString::fromStdString(hand.explanation),
-                 Fitted(MakeFont(Face, 13),
-                        QString::fromStdString(hand.germanName + ": " + hand.explanation), 436),
-                 QColor(0x3c, 0x3c, 0x3a));
-        DrawExampleRow(painter, QRectF(530, row.top() + 6, 246, rowHeight - 12), hand, false);
+        DrawText(painter, QRectF(72, row.top() + 8, 420, 28),
+                 QString::fromStdString(category.answer), MakeFont(Face, 21, true), Black);
+        const QString words = QString::fromStdString(category.germanName + ": " + category.rule);
+        DrawText(painter, QRectF(72, row.top() + 38, 440, 22), words,
+                 Fitted(MakeFont(Face, 13), words, 436), QColor(0x3c, 0x3c, 0x3a));
+        DrawExampleRow(painter, QRectF(530, row.top() + 6, 246, rowHeight - 12), category, false);
     }
     painter.setPen(QPen(QColor(0x1f, 0x5e, 0x38), 2));
     painter.setBrush(Qt::NoBrush);
@@ -319,24 +287,60 @@ bool Save(const QImage& image, const QString& path)
     return false;
 }
 
-// The table of the pictures as the program reads them back, one line each, by file name.
-bool WriteDigests(const QDir& folder, const QStringList& names, const QString& path)
+QImage Draw(PictureId picture)
+{
+    switch (picture.kind) {
+    case PictureKind::Hand:
+        return HandPicture(*FindHandCategory(picture.category));
+    case PictureKind::Explanation:
+        return ExplanationPicture(*FindHandCategory(picture.category));
+    case PictureKind::Background:
+        return Background();
+    case PictureKind::Chart:
+        return Chart();
+    }
+    return {};
+}
+
+const char* KindName(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Hand:
+        return "Hand";
+    case PictureKind::Explanation:
+        return "Explanation";
+    case PictureKind::Background:
+        return "Background";
+    case PictureKind::Chart:
+        return "Chart";
+    }
+    return "";
+}
+
+// The whole table of the pictures as the program reads them back, one line each: the category
+// and kind of picture, and the digest of its pixels.
+bool WriteDigests(const QDir& folder, const QString& path)
 {
     QByteArray table =
         "// Written by makecards with the pictures in cards/: what each of them shows, by its\n"
         "// pixels, so that a picture put in its place is not taken for it.\n"
         "#include \"ShippedPictures.h\"\n\n"
-        "const std::array<ShippedPicture, ShippedPictureCount> ShippedPictures = {{\n"
+        "#include <iterator>\n\n"
+        "const ShippedPicture ShippedPictures[] = {\n"
         "    // clang-format off\n";
-    for (const QString& name : names) {
+    for (const PictureFile& file : PictureFiles()) {
+        const QString name = QString::fromStdString(file.name);
         const QImage shipped(folder.filePath(name), "BMP");
         if (shipped.isNull()) {
             std::fprintf(stderr, "cannot read %s back\n", qPrintable(name));
             return false;
         }
-        table += "    {\"" + name.toUtf8() + "\", \"" + PixelDigest(shipped) + "\"},\n";
+        table += "    {{" + QByteArray::number(file.picture.category) +
+                 ", PictureKind::" + KindName(file.picture.kind) + "}, \"" + PixelDigest(shipped) +
+                 "\"},\n";
     }
-    table += "    // clang-format on\n}};\n";
+    table += "    // clang-format on\n};\n\n"
+             "const std::size_t ShippedPictureCount = std::size(ShippedPictures);\n";
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(table) == table.size())
         return true;
@@ -360,21 +364,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     bool ok = true;
-    QStringList names;
-    const auto save = [&](const QImage& image, const QString& name) {
-        ok &= Save(image, folder.filePath(name));
-        names << name;
-    };
-    for (const ExampleHand& hand : ExampleHands()) {
-        const QString stem = QString::fromStdString(hand.stem);
-        save(HandPicture(hand), stem + QStringLiteral(".bmp"));
-        save(ExplanationPicture(hand), stem + QStringLiteral("_explanation.bmp"));
-    }
-    save(Background(), QStringLiteral("background.bmp"));
-    save(Chart(), QStringLiteral("AllCards.bmp"));
+    for (const PictureFile& file : PictureFiles())
+        ok &= Save(Draw(file.picture), folder.filePath(QString::fromStdString(file.name)));
     if (!Icon().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         ok = false;
     }
-    return ok && WriteDigests(folder, names, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    return ok && WriteDigests(folder, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

@@ -1,7 +1,6 @@
 #include "PictureDescriptions.h"
 
-#include "ExampleHands.h"
-#include "PictureWords.h"
+#include "HandCategories.h"
 #include "PixelDigest.h"
 #include "ShippedPictures.h"
 
@@ -13,38 +12,17 @@
 namespace PictureDescriptions {
 namespace {
 
-QString RankName(int rank)
-{
-    static const char* const names[] = {"Zwei", "Drei", "Vier", "Fünf", "Sechs", "Sieben", "Acht",
-                                        "Neun", "Zehn", "Bube", "Dame", "König", "Ass"};
-    return rank >= 2 && rank <= 14 ? QString::fromUtf8(names[rank - 2]) : QString();
-}
-
-QString SuitName(Suit suit)
-{
-    switch (suit) {
-    case Suit::Spades:
-        return QStringLiteral("Pik");
-    case Suit::Hearts:
-        return QStringLiteral("Herz");
-    case Suit::Diamonds:
-        return QStringLiteral("Karo");
-    case Suit::Clubs:
-        return QStringLiteral("Kreuz");
-    }
-    return {};
-}
-
 QString CardName(const Card& card)
 {
-    return SuitName(card.suit) + QLatin1Char(' ') + RankName(card.rank);
+    return QString::fromUtf8(SuitName(card.suit)) + QLatin1Char(' ') +
+           QString::fromUtf8(RankName(card.rank));
 }
 
 // The cards as they lie, left to right: nothing sorted or counted that would give the hand away.
-QString CardList(const ExampleHand& hand)
+QString CardList(const HandCategory& category)
 {
     QStringList cards;
-    for (const Card& card : hand.cards)
+    for (const Card& card : category.example)
         cards << CardName(card);
     return cards.join(QStringLiteral(", "));
 }
@@ -60,60 +38,69 @@ QString Enumeration(const QStringList& words)
 
 // The explanation's example shows the cards that make the category lifted and the rest dimmed;
 // a hand made by all five shows them alike.
-QString ExampleCards(const ExampleHand& hand)
+QString ExampleCards(const HandCategory& category)
 {
     QStringList counting, others;
-    for (std::size_t i = 0; i < hand.cards.size(); ++i)
-        (hand.forming[i] ? counting : others) << CardName(hand.cards[i]);
+    for (std::size_t i = 0; i < category.example.size(); ++i)
+        (category.making[i] ? counting : others) << CardName(category.example[i]);
     if (others.isEmpty())
-        return QStringLiteral("Im Beispiel: ") + CardList(hand) + QLatin1Char('.');
+        return QStringLiteral("Im Beispiel: ") + CardList(category) + QLatin1Char('.');
     return QStringLiteral("Im Beispiel %1 %2, %3 %4 nicht.")
         .arg(counting.size() == 1 ? QStringLiteral("zählt") : QStringLiteral("zählen"),
              Enumeration(counting), Enumeration(others),
              others.size() == 1 ? QStringLiteral("zählt") : QStringLiteral("zählen"));
 }
 
-QString Explanation(const ExampleHand& hand)
+QString Explanation(const HandCategory& category)
 {
     return QStringLiteral("%1 = %2. %3. %4")
-        .arg(QString::fromStdString(hand.answer), QString::fromStdString(hand.germanName),
-             QString::fromStdString(hand.explanation), ExampleCards(hand));
+        .arg(QString::fromStdString(category.answer), QString::fromStdString(category.germanName),
+             QString::fromStdString(category.rule), ExampleCards(category));
+}
+
+QString Background()
+{
+    return QString::fromUtf8(BackgroundQuestion) + QLatin1Char(' ') +
+           QString::fromUtf8(BackgroundHint) + QLatin1Char('.');
 }
 
 // The chart's rows from its top, the best hand, down.
 QString Chart()
 {
-    QStringList rows{QString::fromUtf8(PictureWords::ChartTitle) + QStringLiteral(", ") +
-                     QString::fromUtf8(PictureWords::ChartOrder) + QLatin1Char('.')};
-    const auto& hands = ExampleHands();
-    for (std::size_t place = 0; place < hands.size(); ++place) {
-        const ExampleHand& hand = hands[hands.size() - 1 - place];
+    QStringList rows{QString::fromUtf8(ChartTitle) + QStringLiteral(", ") +
+                     QString::fromUtf8(ChartOrder) + QLatin1Char('.')};
+    for (int place = 1; place <= LastCategory; ++place) {
+        const HandCategory& category = *FindHandCategory(LastCategory + 1 - place);
         rows << QStringLiteral("%1: %2, %3: %4.")
-                    .arg(place + 1)
-                    .arg(QString::fromStdString(hand.answer),
-                         QString::fromStdString(hand.germanName),
-                         QString::fromStdString(hand.explanation));
+                    .arg(place)
+                    .arg(QString::fromStdString(category.answer),
+                         QString::fromStdString(category.germanName),
+                         QString::fromStdString(category.rule));
     }
     return rows.join(QLatin1Char(' '));
+}
+
+QString Of(PictureId picture)
+{
+    if (picture.kind == PictureKind::Background)
+        return Background();
+    if (picture.kind == PictureKind::Chart)
+        return Chart();
+    const HandCategory* category = FindHandCategory(picture.category);
+    if (!category)
+        return {};
+    return picture.kind == PictureKind::Hand ? CardList(*category) : Explanation(*category);
 }
 
 } // namespace
 
 QString OfShipped(const QString& fileName)
 {
-    for (const ExampleHand& hand : ExampleHands()) {
-        const QString stem = QString::fromStdString(hand.stem);
-        if (fileName == stem + QStringLiteral(".bmp"))
-            return CardList(hand);
-        if (fileName == stem + QStringLiteral("_explanation.bmp"))
-            return Explanation(hand);
-    }
-    if (fileName == QLatin1String("background.bmp"))
-        return QString::fromUtf8(PictureWords::BackgroundQuestion) + QLatin1Char(' ') +
-               QString::fromUtf8(PictureWords::BackgroundHint) + QLatin1Char('.');
-    if (fileName == QLatin1String("AllCards.bmp"))
-        return Chart();
-    return {};
+    const std::string name = fileName.toStdString();
+    const std::vector<PictureFile>& files = PictureFiles();
+    const auto shipped = std::find_if(files.begin(), files.end(),
+                                      [&](const PictureFile& file) { return file.name == name; });
+    return shipped == files.end() ? QString() : Of(shipped->picture);
 }
 
 QString Describe(const QImage& picture)
@@ -121,12 +108,12 @@ QString Describe(const QImage& picture)
     if (picture.isNull())
         return {};
     const QByteArray digest = PixelDigest(picture);
-    const auto shipped =
-        std::find_if(ShippedPictures.begin(), ShippedPictures.end(),
-                     [&](const ShippedPicture& known) { return digest == known.digest; });
-    if (shipped == ShippedPictures.end())
+    const ShippedPicture* const end = ShippedPictures + ShippedPictureCount;
+    const ShippedPicture* shipped = std::find_if(
+        ShippedPictures, end, [&](const ShippedPicture& known) { return digest == known.digest; });
+    if (shipped == end)
         return QString::fromUtf8(Undescribed);
-    return OfShipped(QString::fromUtf8(shipped->fileName));
+    return Of(shipped->picture);
 }
 
 } // namespace PictureDescriptions

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <array>
+#include "HandCategories.h"
+
 #include <cstddef>
 
 // The pictures the program is shipped with, each known by the digest of its pixels.
 struct ShippedPicture
 {
-    const char* fileName;
+    PictureId picture;
     const char* digest;
 };
 
-inline constexpr std::size_t ShippedPictureCount = 22;
-extern const std::array<ShippedPicture, ShippedPictureCount> ShippedPictures;
+// Written whole, with the pictures, by makecards: ShippedPictures.cpp.
+extern const ShippedPicture ShippedPictures[];
+extern const std::size_t ShippedPictureCount;

@@ -1,9 +1,8 @@
 #include "XSession.h"
 
+#include "PrivateX.h"
 #include "StopProcess.h"
 
-#include <QElapsedTimer>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -26,26 +25,9 @@ int IgnoreErrors(Display*, XErrorEvent*)
 
 XSession::XSession()
 {
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    if (xvfb.isEmpty())
+    displayName = StartPrivateX(server, {"-screen", "0", "1280x1024x24", "-br"});
+    if (displayName.isEmpty())
         return;
-    server.setProgram(xvfb);
-    server.setArguments(
-        {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp", "-noreset"});
-    server.setProcessChannelMode(QProcess::SeparateChannels);
-    server.start();
-    if (!server.waitForStarted(5000))
-        return;
-    QByteArray number;
-    QElapsedTimer clock;
-    clock.start();
-    while (!number.contains('\n') && clock.elapsed() < 15000) {
-        server.waitForReadyRead(200);
-        number += server.readAllStandardOutput();
-    }
-    if (!number.contains('\n'))
-        return;
-    displayName = ":" + QString::fromLatin1(number.trimmed());
     XSetErrorHandler(IgnoreErrors);
     display = XOpenDisplay(displayName.toLatin1().constData());
 }

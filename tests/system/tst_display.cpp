@@ -1,3 +1,4 @@
+#include "PrivateX.h"
 #include "StopProcess.h"
 #include "TrainerProcess.h"
 
@@ -22,9 +23,11 @@ class DisplayTest : public QObject
     QTemporaryDir prefix;
     QString launcher;
 
-    // An X server that turns away every client without its cookie.
+    // An X server that turns away every client without its cookie, and a display no server
+    // holds.
     QProcess guardedServer;
     QString guardedDisplay;
+    QString absentDisplay;
 
     QProcessEnvironment Environment(const QStringList& settings, const QString& home) const
     {
@@ -36,6 +39,7 @@ class DisplayTest : public QObject
         for (QString setting : settings) {
             setting.replace("$X", x.DisplayName())
                 .replace("$GUARDED", guardedDisplay)
+                .replace("$ABSENT", absentDisplay)
                 .replace("$HOME", home);
             const qsizetype equals = setting.indexOf('=');
             environment.insert(setting.left(equals), setting.mid(equals + 1));
@@ -73,15 +77,10 @@ private slots:
         QCOMPARE(QProcess::execute("xauth", {"-q", "-f", cookie, "add", ":0", ".",
                                              "0123456789abcdef0123456789abcdef"}),
                  0);
-        guardedServer.start("Xvfb", {"-displayfd", "1", "-auth", cookie, "-nolisten", "tcp"});
-        QVERIFY(guardedServer.waitForStarted(5000));
-        QByteArray number;
-        for (int i = 0; i < 150 && !number.contains('\n'); ++i) {
-            guardedServer.waitForReadyRead(100);
-            number += guardedServer.readAllStandardOutput();
-        }
-        QVERIFY2(number.contains('\n'), "the guarded Xvfb did not start");
-        guardedDisplay = ":" + QString::fromLatin1(number.trimmed());
+        guardedDisplay = StartPrivateX(guardedServer, {"-auth", cookie});
+        QVERIFY2(!guardedDisplay.isEmpty(), "the guarded Xvfb did not start");
+        absentDisplay = UnusedDisplay();
+        QVERIFY2(!absentDisplay.isEmpty(), "every display number is held");
     }
 
     void cleanupTestCase() { StopProcess(guardedServer); }
@@ -108,8 +107,8 @@ private slots:
                    "In der grafischen Sitzung starten oder" +
                    screenless;
         QTest::newRow("X server not there")
-            << QStringList{"DISPLAY=:97"}
-            << title + "Die Anzeige (DISPLAY=:97" + unreachable + screenless;
+            << QStringList{"DISPLAY=$ABSENT"}
+            << title + "Die Anzeige (DISPLAY=$ABSENT" + unreachable + screenless;
         QTest::newRow("X server turns it away")
             << QStringList{"DISPLAY=$GUARDED"}
             << title + "Die Anzeige (DISPLAY=$GUARDED" + unreachable + screenless;
@@ -117,9 +116,10 @@ private slots:
             << QStringList{"WAYLAND_DISPLAY=wayland-gone", "XDG_RUNTIME_DIR=$HOME"}
             << title + "Die Anzeige (WAYLAND_DISPLAY=wayland-gone" + unreachable + screenless;
         QTest::newRow("Wayland gone, X server not there")
-            << QStringList{"WAYLAND_DISPLAY=wayland-gone", "XDG_RUNTIME_DIR=$HOME", "DISPLAY=:97"}
-            << title + "Die Anzeige (WAYLAND_DISPLAY=wayland-gone und DISPLAY=:97" + unreachable +
-                   screenless;
+            << QStringList{"WAYLAND_DISPLAY=wayland-gone", "XDG_RUNTIME_DIR=$HOME",
+                           "DISPLAY=$ABSENT"}
+            << title + "Die Anzeige (WAYLAND_DISPLAY=wayland-gone und DISPLAY=$ABSENT" +
+                   unreachable + screenless;
         QTest::newRow("Wayland session without a runtime folder")
             << QStringList{"WAYLAND_DISPLAY=wayland-0", "XDG_SESSION_TYPE=wayland"}
             << title + "Die Anzeige (WAYLAND_DISPLAY=wayland-0" + unreachable + screenless;
@@ -133,7 +133,7 @@ private slots:
             << QStringList{"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=$HOME", "DISPLAY=$X"}
             << title + "Die mit QT_QPA_PLATFORM=wayland" + forced;
         QTest::newRow("forced X11 to a server not there")
-            << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:97"}
+            << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=$ABSENT"}
             << title + "Die mit QT_QPA_PLATFORM=xcb" + forced;
         QTest::newRow("forced screen device that is not there")
             << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/dev/nonexistent"}
@@ -145,7 +145,7 @@ private slots:
         QFETCH(QStringList, settings);
         QFETCH(QString, line);
         QTemporaryDir home;
-        line.replace("$GUARDED", guardedDisplay);
+        line.replace("$GUARDED", guardedDisplay).replace("$ABSENT", absentDisplay);
         for (const QString& program : {launcher, QStringLiteral(BLATTKUNDE_PROGRAM)}) {
             QProcess trainer;
             trainer.setProcessEnvironment(Environment(settings, home.path()));

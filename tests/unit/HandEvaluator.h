@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ExampleHands.h"
+#include "Cards.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <vector>
@@ -45,4 +46,28 @@ inline int EvaluateHand(const Hand& hand)
     if (groups[0] == 2)
         return 2;
     return 1;
+}
+
+// Which of the five cards make the hand what EvaluateHand says it is: all five of a straight, a
+// flush or a full house; the cards of equal rank of the others; the highest card alone where
+// nothing else counts.
+inline std::array<bool, 5> CardsThatMakeIt(const Hand& hand)
+{
+    const int category = EvaluateHand(hand);
+    std::array<bool, 5> making{};
+    if (category == 5 || category == 6 || category == 7 || category == 9 || category == 10) {
+        making.fill(true);
+        return making;
+    }
+    if (category == 1) {
+        const auto highest = std::max_element(
+            hand.begin(), hand.end(), [](const Card& a, const Card& b) { return a.rank < b.rank; });
+        making[std::size_t(highest - hand.begin())] = true;
+        return making;
+    }
+    for (std::size_t i = 0; i < hand.size(); ++i)
+        for (std::size_t j = 0; j < hand.size(); ++j)
+            if (i != j && hand[i].rank == hand[j].rank)
+                making[i] = true;
+    return making;
 }

@@ -1,4 +1,4 @@
-#include "ExampleHands.h"
+#include "Cards.h"
 #include "Exception.h"
 #include "HandCategories.h"
 #include "HandEvaluator.h"
@@ -24,6 +24,16 @@ Hand Cards(std::initializer_list<Card> cards)
 }
 
 constexpr Suit S = Suit::Spades, H = Suit::Hearts, D = Suit::Diamonds, C = Suit::Clubs;
+
+// Five cards' part in their hand, "y" for a card that makes the category, "n" for one that does
+// not: readable where a comparison fails.
+QString Marks(const std::array<bool, 5>& making)
+{
+    QString marks;
+    for (bool card : making)
+        marks += card ? 'y' : 'n';
+    return marks;
+}
 
 } // namespace
 
@@ -112,28 +122,90 @@ private slots:
         QCOMPARE(EvaluateHand(hand), category);
     }
 
+    void evaluatorFindsTheCardsThatMakeIt_data()
+    {
+        QTest::addColumn<Hand>("hand");
+        QTest::addColumn<QString>("making");
+        QTest::newRow("high card, the highest last")
+            << Cards({{3, S}, {9, H}, {5, D}, {2, C}, {14, S}}) << "nnnny";
+        QTest::newRow("pair apart") << Cards({{4, S}, {9, H}, {13, D}, {9, C}, {2, S}}) << "nynyn";
+        QTest::newRow("two pair") << Cards({{6, S}, {2, H}, {6, D}, {12, C}, {2, S}}) << "yyyny";
+        QTest::newRow("three of a kind")
+            << Cards({{8, S}, {3, H}, {8, D}, {8, C}, {11, S}}) << "ynyyn";
+        QTest::newRow("four of a kind")
+            << Cards({{5, S}, {5, H}, {13, D}, {5, C}, {5, D}}) << "yynyy";
+        QTest::newRow("full house") << Cards({{3, S}, {9, H}, {3, D}, {9, C}, {3, C}}) << "yyyyy";
+        QTest::newRow("wheel straight")
+            << Cards({{14, S}, {2, H}, {3, D}, {4, C}, {5, S}}) << "yyyyy";
+        QTest::newRow("flush") << Cards({{2, H}, {5, H}, {9, H}, {11, H}, {13, H}}) << "yyyyy";
+    }
+    void evaluatorFindsTheCardsThatMakeIt()
+    {
+        QFETCH(Hand, hand);
+        QFETCH(QString, making);
+        QCOMPARE(Marks(CardsThatMakeIt(hand)), making);
+    }
+
     void exampleHandsAreTheirCategoryAndNoHigher_data()
     {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < 10; ++i)
-            QTest::newRow(ExampleHands()[std::size_t(i)].answer.c_str()) << i;
+        QTest::addColumn<int>("number");
+        for (int n = FirstCategory; n <= LastCategory; ++n)
+            QTest::newRow(FindHandCategory(n)->answer.c_str()) << n;
     }
     void exampleHandsAreTheirCategoryAndNoHigher()
     {
-        QFETCH(int, index);
-        const ExampleHand& example = ExampleHands()[std::size_t(index)];
-        QCOMPARE(example.category, index + 1);
-        const HandCategory* row = FindHandCategory(example.category);
-        QCOMPARE(example.answer, row->answer);
-        QCOMPARE(PicturePath(example.stem + ".bmp"), row->handPicture);
+        QFETCH(int, number);
+        const HandCategory* category = FindHandCategory(number);
+        QCOMPARE(category->number, number);
         std::set<std::pair<int, Suit>> distinct;
-        for (const Card& card : example.cards) {
+        for (const Card& card : category->example) {
             QVERIFY(card.rank >= 2 && card.rank <= 14);
             distinct.insert({card.rank, card.suit});
         }
         QCOMPARE(distinct.size(), std::size_t(5)); // five real cards, none twice
-        QCOMPARE(EvaluateHand(example.cards), example.category);
-        QVERIFY(!example.explanation.empty() && !example.germanName.empty());
+        QCOMPARE(EvaluateHand(category->example), number);
+        QVERIFY(!category->rule.empty() && !category->germanName.empty());
+    }
+
+    // What the explanation says counts and what its picture lifts come from these marks.
+    void marksAreTheCardsThatMakeTheCategory_data()
+    {
+        exampleHandsAreTheirCategoryAndNoHigher_data();
+    }
+    void marksAreTheCardsThatMakeTheCategory()
+    {
+        QFETCH(int, number);
+        const HandCategory* category = FindHandCategory(number);
+        QCOMPARE(Marks(category->making), Marks(CardsThatMakeIt(category->example)));
+    }
+
+    // The explanation's example row: the cards that make the category stand up out of the row
+    // and keep their paper white; the others sit lower, dimmed. Where all five make it, all five
+    // stand alike.
+    void explanationLiftsTheCardsThatMakeTheCategory_data()
+    {
+        exampleHandsAreTheirCategoryAndNoHigher_data();
+    }
+    void explanationLiftsTheCardsThatMakeTheCategory()
+    {
+        QFETCH(int, number);
+        const HandCategory* category = FindHandCategory(number);
+        TPicture picture;
+        picture.LoadFromFile(Windows1252::Encode(
+            repository.filePath(QString::fromStdString(category->explanationPicture))));
+        const QImage image = picture.Image();
+        // The row's five cards, 32 pixels wide and 6.5 apart from x = 452; a card that stands
+        // up begins at y = 5, one that sits lower at y = 10.
+        const auto white = [&](qreal x, int y) { return qGray(image.pixel(qRound(x), y)) > 200; };
+        QString lifted, bright;
+        for (int i = 0; i < 5; ++i) {
+            const qreal middle = 452 + i * 38.5 + 16;
+            lifted += white(middle, 7) ? 'y' : 'n';
+            bright += white(middle, 16) ? 'y' : 'n';
+        }
+        const QString making = Marks(CardsThatMakeIt(category->example));
+        QCOMPARE(lifted, making);
+        QCOMPARE(bright, making);
     }
 };
 

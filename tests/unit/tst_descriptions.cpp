@@ -1,6 +1,7 @@
-#include "ExampleHands.h"
 #include "HandCategories.h"
+#include "HandEvaluator.h"
 #include "PictureDescriptions.h"
+#include "ShippedPictures.h"
 #include "TPicture.h"
 #include "Windows1252.h"
 
@@ -49,6 +50,21 @@ private slots:
         QCOMPARE(description, OfShipped(QFileInfo(path).fileName()));
     }
 
+    // The digest table makecards writes holds every shipped picture once, and nothing else.
+    void theDigestsNameEveryPictureOnce()
+    {
+        QCOMPARE(ShippedPictureCount, PictureFiles().size());
+        for (const PictureFile& file : PictureFiles()) {
+            const auto rows =
+                std::count_if(ShippedPictures, ShippedPictures + ShippedPictureCount,
+                              [&](const ShippedPicture& row) {
+                                  return row.picture.category == file.picture.category &&
+                                         row.picture.kind == file.picture.kind;
+                              });
+            QVERIFY2(rows == 1, file.name.c_str());
+        }
+    }
+
     // Worked out by hand from the pictures.
     void picturesAreToldAsTheyShow_data()
     {
@@ -89,15 +105,14 @@ private slots:
     // Only what lies on the table: no name of the category, nothing grouped or counted.
     void aHandNeverGivesItsAnswerAway_data()
     {
-        QTest::addColumn<int>("index");
-        for (std::size_t i = 0; i < ExampleHands().size(); ++i)
-            QTest::newRow(ExampleHands()[i].answer.c_str()) << int(i);
+        QTest::addColumn<int>("number");
+        for (int n = FirstCategory; n <= LastCategory; ++n)
+            QTest::newRow(FindHandCategory(n)->answer.c_str()) << n;
     }
     void aHandNeverGivesItsAnswerAway()
     {
-        QFETCH(int, index);
-        const ExampleHand& hand = ExampleHands()[std::size_t(index)];
-        const QString heard = OfShipped(QString::fromStdString(hand.stem) + ".bmp");
+        QFETCH(int, number);
+        const QString heard = OfShipped(QString::fromStdString(FindHandCategory(number)->handFile));
         const QStringList cards = heard.split(", ");
         QCOMPARE(cards.size(), 5);
         static const QRegularExpression card(
@@ -105,10 +120,39 @@ private slots:
             "König|Ass)$");
         for (const QString& named : cards)
             QVERIFY2(card.match(named).hasMatch(), qPrintable(named));
-        for (const ExampleHand& any : ExampleHands()) {
-            QVERIFY(!heard.contains(QString::fromStdString(any.answer), Qt::CaseInsensitive));
-            QVERIFY(!heard.contains(QString::fromStdString(any.germanName), Qt::CaseInsensitive));
+        for (int n = FirstCategory; n <= LastCategory; ++n) {
+            const HandCategory* any = FindHandCategory(n);
+            QVERIFY(!heard.contains(QString::fromStdString(any->answer), Qt::CaseInsensitive));
+            QVERIFY(!heard.contains(QString::fromStdString(any->germanName), Qt::CaseInsensitive));
         }
+    }
+
+    // The explanation names first the cards that make the category, as the evaluator finds
+    // them, then the others; with all five making it, all five alike.
+    void theExampleCountsTheCardsThatMakeTheCategory_data() { aHandNeverGivesItsAnswerAway_data(); }
+    void theExampleCountsTheCardsThatMakeTheCategory()
+    {
+        QFETCH(int, number);
+        const HandCategory* category = FindHandCategory(number);
+        const QStringList cards = OfShipped(QString::fromStdString(category->handFile)).split(", ");
+        const std::array<bool, 5> making = CardsThatMakeIt(category->example);
+        QStringList counted, others;
+        for (std::size_t i = 0; i < making.size(); ++i)
+            (making[i] ? counted : others) << cards[qsizetype(i)];
+        // "a", "a und b", "a, b und c"; one card "zählt", more "zählen".
+        const auto said = [](QStringList names) {
+            const QString last = names.takeLast();
+            return (names.isEmpty() ? QString() : names.join(", ") + " und ") + last;
+        };
+        const auto verb = [](const QStringList& names) {
+            return names.size() == 1 ? QString("zählt") : QString("zählen");
+        };
+        const QString example =
+            others.isEmpty() ? "Im Beispiel: " + cards.join(", ") + "."
+                             : QString("Im Beispiel %1 %2, %3 %4 nicht.")
+                                   .arg(verb(counted), said(counted), said(others), verb(others));
+        const QString explained = OfShipped(QString::fromStdString(category->explanationFile));
+        QVERIFY2(explained.endsWith(". " + example), qPrintable(explained));
     }
 
     void theChartIsToldFromTheBestHandDown()

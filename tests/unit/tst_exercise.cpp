@@ -29,11 +29,11 @@ const std::string Background = "cards\\background.bmp";
 const std::string Background = "cards/background.bmp";
 #endif
 
-std::string Hand(int n)
+std::string HandPicture(int n)
 {
     return FindHandCategory(n)->handPicture;
 }
-std::string Explanation(int n)
+std::string ExplanationPicture(int n)
 {
     return FindHandCategory(n)->explanationPicture;
 }
@@ -110,13 +110,13 @@ private slots:
         s.exercise.Next();
         QCOMPARE(s.exercise.CurrentCategory(), 7);
         QCOMPARE(s.window.log,
-                 Concat(HideAll, {"load Image2 " + Background, "load Image1 " + Hand(7)}));
+                 Concat(HideAll, {"load Image2 " + Background, "load Image1 " + HandPicture(7)}));
         QVERIFY(s.window.VisibleLabels().empty());
         s.exercise.Next();
         QCOMPARE(s.exercise.CurrentCategory(), 1);
         s.exercise.Next();
         QCOMPARE(s.exercise.CurrentCategory(), 3);
-        QCOMPARE(s.window.picture[PictureBox::Image1], Hand(3));
+        QCOMPARE(s.window.picture[PictureBox::Image1], HandPicture(3));
         QCOMPARE(s.window.picture[PictureBox::Image2], Background);
     }
 
@@ -155,7 +155,7 @@ private slots:
         s.exercise.Check();
 
         Log expected{"hide Label1", "hide Label2"};
-        const std::string load = "load Image2 " + Explanation(category);
+        const std::string load = "load Image2 " + ExplanationPicture(category);
         if (!right)
             expected.push_back("show Label2");
         else if (category == 1)
@@ -164,8 +164,9 @@ private slots:
             expected.insert(expected.end(), {"show Label1", load});
         QCOMPARE(s.window.log, expected);
         QCOMPARE(s.window.VisibleLabels(), std::vector{right ? Label::Label1 : Label::Label2});
-        QCOMPARE(s.window.picture[PictureBox::Image2], right ? Explanation(category) : Background);
-        QCOMPARE(s.window.picture[PictureBox::Image1], Hand(category));
+        QCOMPARE(s.window.picture[PictureBox::Image2],
+                 right ? ExplanationPicture(category) : Background);
+        QCOMPARE(s.window.picture[PictureBox::Image1], HandPicture(category));
     }
 
     void solutionRevealsWithoutJudging()
@@ -176,7 +177,8 @@ private slots:
         s.exercise.Check();
         s.window.log.clear();
         s.exercise.ShowSolution();
-        QCOMPARE(s.window.log, (Log{"load Image1 " + Hand(5), "load Image2 " + Explanation(5)}));
+        QCOMPARE(s.window.log,
+                 (Log{"load Image1 " + HandPicture(5), "load Image2 " + ExplanationPicture(5)}));
         QCOMPARE(s.window.VisibleLabels(), std::vector{Label::Label2}); // "Falsch" stays
         QCOMPARE(s.exercise.CurrentCategory(), 5);
         QCOMPARE(s.window.answerReads, 1);
@@ -190,12 +192,12 @@ private slots:
         s.window.answer = "one pairs";
         s.exercise.Check();
         QCOMPARE(s.window.VisibleLabels(), std::vector{Label::Label2});
-        QCOMPARE(s.window.picture[PictureBox::Image2], Explanation(2));
+        QCOMPARE(s.window.picture[PictureBox::Image2], ExplanationPicture(2));
         s.window.answer = "one pair";
         s.window.log.clear();
         s.exercise.Check();
         QCOMPARE(s.window.VisibleLabels(), std::vector{Label::Label1});
-        QCOMPARE(s.window.log.back(), "load Image2 " + Explanation(2)); // loaded again
+        QCOMPARE(s.window.log.back(), "load Image2 " + ExplanationPicture(2)); // loaded again
     }
 
     void rightAnswerRepeatedlyShowsRichtigEachTime()
@@ -207,7 +209,7 @@ private slots:
             s.window.log.clear();
             s.exercise.Check();
             QCOMPARE(s.window.log, (Log{"hide Label1", "hide Label2", "show Label1",
-                                        "load Image2 " + Explanation(6)}));
+                                        "load Image2 " + ExplanationPicture(6)}));
         }
     }
 
@@ -236,7 +238,7 @@ private slots:
         QCOMPARE(s.window.log, Concat(HideAll, {"load Image2 " + Background}));
         QVERIFY(s.window.VisibleLabels().empty());
         QCOMPARE(s.exercise.CurrentCategory(), 7);
-        QCOMPARE(s.window.picture[PictureBox::Image1], Hand(7));
+        QCOMPARE(s.window.picture[PictureBox::Image1], HandPicture(7));
         s.window.missingPictures.clear();
         s.exercise.Next(); // no draw was spent on the failed attempt
         QCOMPARE(s.exercise.CurrentCategory(), 1);
@@ -246,10 +248,10 @@ private slots:
     {
         Session s(0); // draws 7, then 1
         s.exercise.Next();
-        s.window.missingPictures = {Hand(1)};
+        s.window.missingPictures = {HandPicture(1)};
         QVERIFY_THROWS_EXCEPTION(FakeExerciseWindow::LoadFailure, s.exercise.Next());
         QCOMPARE(s.exercise.CurrentCategory(), 1);
-        QCOMPARE(s.window.picture[PictureBox::Image1], Hand(7));
+        QCOMPARE(s.window.picture[PictureBox::Image1], HandPicture(7));
         QCOMPARE(s.window.picture[PictureBox::Image2], Background);
         s.window.answer = "high card"; // judged against the new number
         s.exercise.Check();
@@ -259,7 +261,7 @@ private slots:
     void handMissingOnTheFirstDrawLeavesTheBoxEmpty()
     {
         Session s(0);
-        s.window.missingPictures = {Hand(7)};
+        s.window.missingPictures = {HandPicture(7)};
         QVERIFY_THROWS_EXCEPTION(FakeExerciseWindow::LoadFailure, s.exercise.Next());
         QCOMPARE(s.exercise.CurrentCategory(), 7);
         QCOMPARE(s.window.picture[PictureBox::Image1], std::string());
@@ -279,7 +281,7 @@ private slots:
         QFETCH(bool, richtigShown);
         Session s = Session::Drawing(category);
         s.exercise.Next();
-        s.window.missingPictures = {Explanation(category)};
+        s.window.missingPictures = {ExplanationPicture(category)};
         s.window.answer = FindHandCategory(category)->answer;
         QVERIFY_THROWS_EXCEPTION(FakeExerciseWindow::LoadFailure, s.exercise.Check());
         QCOMPARE(s.window.visible[Label::Label1], richtigShown);
@@ -291,10 +293,10 @@ private slots:
     {
         Session s = Session::Drawing(8);
         s.exercise.Next();
-        s.window.missingPictures = {Hand(8)};
+        s.window.missingPictures = {HandPicture(8)};
         s.window.log.clear();
         QVERIFY_THROWS_EXCEPTION(FakeExerciseWindow::LoadFailure, s.exercise.ShowSolution());
-        QCOMPARE(s.window.log, (Log{"load Image1 " + Hand(8)}));
+        QCOMPARE(s.window.log, (Log{"load Image1 " + HandPicture(8)}));
         QCOMPARE(s.window.picture[PictureBox::Image2], Background);
     }
 };
