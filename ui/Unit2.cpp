@@ -15,13 +15,33 @@ TForm2::TForm2(QWidget* owner) : TForm(owner)
     ApplyDesign();
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    // A window's name is its title only by default, which not every Qt keeps to.
+    setAccessibleName(windowTitle());
+    QAccessible::installActivationObserver(this);
 }
 
 // The global reference never outlives its window.
 TForm2::~TForm2()
 {
+    QAccessible::removeActivationObserver(this);
     if (Form2 == this)
         Form2 = nullptr;
+}
+
+// Described when first seen, and only to assistive technology that listens: knowing the chart
+// by its pixels takes longer than drawing it. A screen reader that ends takes the words along.
+void TForm2::accessibilityActiveChanged(bool active)
+{
+    if (!active)
+        Image1->setAccessibleDescription(QString());
+    else if (isVisible())
+        Describe();
+}
+
+void TForm2::Describe()
+{
+    if (Image1->accessibleDescription().isEmpty())
+        Image1->setAccessibleDescription(PictureDescriptions::Describe(Image1->Picture.Image()));
 }
 
 void TForm2::FormCreate(TObject*)
@@ -32,10 +52,8 @@ void TForm2::FormCreate(TObject*)
 void TForm2::showEvent(QShowEvent* event)
 {
     TForm::showEvent(event);
-    // Described when first seen, and only to assistive technology that listens: knowing the
-    // chart by its pixels takes longer than drawing it.
-    if (Image1->accessibleDescription().isEmpty() && QAccessible::isActive())
-        Image1->setAccessibleDescription(PictureDescriptions::Describe(Image1->Picture.Image()));
+    if (QAccessible::isActive())
+        Describe();
     // Opened by the learner, not merely restored from the taskbar.
     if (!event->spontaneous())
         unannounced = true;

@@ -3,9 +3,11 @@
 #include "TForm.h"
 #include "ui_Unit2.h"
 
+#include <QAccessible>
+
 // The chart of all categories by rank, loaded once when the window is created.
 // Its one control, Image1, is that of the form description.
-class TForm2 : public TForm, public Ui::TForm2
+class TForm2 : public TForm, public Ui::TForm2, private QAccessible::ActivationObserver
 {
     Q_OBJECT
 
@@ -20,6 +22,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void accessibilityActiveChanged(bool active) override;
+    void Describe();
+
     // Shown and not yet told to a learner who cannot see it.
     bool unannounced = false;
 };
