@@ -27,8 +27,10 @@ namespace {
 
 // Before Qt could announce, what screen readers spoke unasked was a notification appearing: so
 // each message is a notification that appears, a widget that paints nothing and takes neither
-// the focus nor the mouse. It lasts until the learner's next step, so that a review of the
-// window (Orca's flat review) finds no message that no longer holds.
+// the focus nor the mouse. Once the screen reader has read it, it lasts until the learner's
+// next step, so that a review of the window (Orca's flat review) finds no message that no longer
+// holds; a screen reader that lags behind the keys (Orca reads the notification's name only when
+// it comes to its event) still finds it there.
 class Notice : public QWidget
 {
 public:
@@ -49,7 +51,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+        if ((heard && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)) ||
             (watched == parent() && type == QEvent::Hide))
             Withdraw();
         return false;
@@ -69,9 +71,28 @@ public:
     static QAccessibleInterface* Accessible(const QString&, QObject* object)
     {
         if (auto* notice = dynamic_cast<Notice*>(object))
-            return new QAccessibleWidget(notice, QAccessible::Notification);
+            return new Spoken(notice);
         return nullptr;
     }
+
+private:
+    // What the screen reader is given: the message as the notification's name, read once it
+    // speaks it.
+    class Spoken : public QAccessibleWidget
+    {
+    public:
+        explicit Spoken(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+        QString text(QAccessible::Text t) const override
+        {
+            auto* notice = static_cast<Notice*>(widget());
+            if (t == QAccessible::Name && notice->isVisible())
+                notice->heard = true;
+            return QAccessibleWidget::text(t);
+        }
+    };
+
+    bool heard = false;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Announcement.h"
+
 #include <QAccessible>
 #include <QStringList>
 
@@ -29,7 +31,7 @@ private:
     static void Listen(QAccessibleEvent* event)
     {
         if (heard) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if BLATTKUNDE_QT_ANNOUNCES
             if (event->type() == QAccessible::Announcement)
                 *heard << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
 #else
