@@ -19,14 +19,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void accessibilityActiveChanged(bool active) override;
     void Describe();
-
-    // Shown and not yet told to a learner who cannot see it.
-    bool unannounced = false;
 };
 
 extern TForm2* Form2;

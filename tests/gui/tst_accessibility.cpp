@@ -181,6 +181,71 @@ private slots:
         }
     }
 
+    void everyVerdictIsHeardOnce()
+    {
+        HeardAnnouncements heard;
+        Press(Form1->Button1);
+        heard.Take();
+        const QString explanation = Shipped(Drawn().explanationPicture);
+        Answer(Form1, QString::fromStdString(Drawn().answer));
+        for (int twice = 0; twice < 2; ++twice) {
+            Press(Form1->Button2);
+            QCOMPARE(heard.Take(), QStringList{"Richtig. " + explanation});
+        }
+        Answer(Form1, "no answer");
+        for (int twice = 0; twice < 2; ++twice) {
+            Press(Form1->Button2);
+            QCOMPARE(heard.Take(), QStringList{"Falsch"});
+        }
+        Press(Form1->Button4);
+        QCOMPARE(heard.Take(), QStringList{explanation});
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(Form1->Image2)->text(QAccessible::Description),
+            explanation);
+    }
+
+    void nothingIsHeardBeforeTheFirstHand()
+    {
+        HeardAnnouncements heard;
+        Press(Form1->Button2);
+        Press(Form1->Button4);
+        QCOMPARE(heard.Take(), QStringList());
+        QCOMPARE(Form1->Edit1->accessibleDescription(), QString());
+    }
+
+    // The chart has the keyboard in its window, with its words: a screen reader presents it
+    // after the window's title each time the window becomes active, opened by key or by mouse.
+    void theChartIsHeardEachTimeItOpens_data()
+    {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("Space") << false;
+        QTest::newRow("click") << true;
+    }
+    void theChartIsHeardEachTimeItOpens()
+    {
+        QFETCH(bool, byMouse);
+        HeardAnnouncements heard;
+        const QString chart = "Alle Karten mit Wertigkeit: " + Shipped(ChartPicture);
+        for (int thrice = 0; thrice < 3; ++thrice) {
+            Form1->Button3->setFocus(Qt::TabFocusReason);
+            heard.TakeFocused();
+            if (byMouse)
+                QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+            else
+                QTest::keyClick(Form1->Button3, Qt::Key_Space);
+            QVERIFY(QTest::qWaitForWindowActive(Form2));
+            QTRY_VERIFY(!heard.Focused().isEmpty());
+            QCOMPARE(heard.TakeFocused(), QStringList{chart});
+            QCOMPARE(QApplication::focusWidget(), Form2->Image1);
+            // Nothing else is said over it.
+            QCOMPARE(heard.Take(), QStringList());
+            Form2->close();
+            QTRY_VERIFY(!Form2->isVisible());
+            Form1->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+        }
+    }
+
     // Qt tells the program when a screen reader begins to listen and when it ends, as it does
     // for one started after the program: the pictures on screen get their words then, and lose
     // them when it ends.

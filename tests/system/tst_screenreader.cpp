@@ -35,6 +35,16 @@ class ScreenReaderTest : public QObject
         return PictureDescriptions::OfShipped(QFileInfo(QString::fromStdString(path)).fileName());
     }
 
+    // Orca from 49 on echoes the keys pressed even with key echo off in its settings file: its
+    // own words, a key's name or a typed letter, which no message of the program ever is.
+    bool IsKeyEcho(const QString& utterance) const
+    {
+        static const QStringList keys{"space", "tab", "left shift", "left control", "left alt",
+                                      "f4",    "f 4", "enter",      "keypad enter", "kp enter"};
+        return orcaRelease >= 49 && (keys.contains(utterance, Qt::CaseInsensitive) ||
+                                     QRegularExpression("^[a-z]$").match(utterance).hasMatch());
+    }
+
     // Orca ends what it says with a full stop.
     static QString Said(const QString& text) { return text.endsWith('.') ? text : text + '.'; }
 
@@ -238,7 +248,12 @@ private slots:
         row("to solution", "Tab to Lösung anzeigen", button("Lösung anzeigen"));
         row("solution", "Space on Lösung anzeigen", QStringList{Announced(explanation)});
         row("back to chart button", "Shift+Tab to the chart button", chartButton);
-        const QStringList chart{"Alle Karten.", Announced(Shipped(ChartPicture))};
+        // The chart window's title, then the chart, which has the keyboard there, with its words:
+        // Orca 43 speaks a focused image's description apart, as it does the answer box's.
+        const QString ranking = Said(Shipped(ChartPicture));
+        const QString chartImage = "Alle Karten mit Wertigkeit image";
+        const QStringList chart = orca43 ? QStringList{"Alle Karten.", chartImage + ".", ranking}
+                                         : QStringList{"Alle Karten.", chartImage + " " + ranking};
         const QStringList backFromChart = QStringList{"Blattkunde."} + chartButton;
         for (const char* opening :
              {"Space on the chart button", "Space on the chart button again",
@@ -267,9 +282,11 @@ private slots:
             std::find_if(heard.cbegin(), heard.cend(),
                          [&](const ScreenReader::Step& s) { return s.name == step; });
         QVERIFY2(found != heard.cend(), "no such step was taken");
-        if (firstMayBeLeftOut && found->heard == expected.mid(1))
+        QStringList said = found->heard;
+        said.removeIf([this](const QString& utterance) { return IsKeyEcho(utterance); });
+        if (firstMayBeLeftOut && said == expected.mid(1))
             return;
-        QCOMPARE(found->heard, expected);
+        QCOMPARE(said, expected);
     }
 };
 
