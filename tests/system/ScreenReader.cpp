@@ -190,6 +190,25 @@ bool ScreenReader::WaitForAccessibilityBus(int timeoutMs)
     return seen && !accessibilityBusAddress.isEmpty();
 }
 
+// The registry on the accessibility bus starts when first asked for; a program that starts
+// before it answers waits for it while its window is not yet shown.
+bool ScreenReader::WaitForRegistry(int timeoutMs)
+{
+    QDBusConnection connection =
+        QDBusConnection::connectToBus(accessibilityBusAddress, "blattkunde-registry");
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            return connection
+                       .call(QDBusMessage::createMethodCall(
+                           "org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                           "org.a11y.atspi.Registry", "GetRegisteredEvents"))
+                       .type() == QDBusMessage::ReplyMessage;
+        },
+        timeoutMs);
+    QDBusConnection::disconnectFromBus("blattkunde-registry");
+    return answered;
+}
+
 // Orca listens once it has asked the registry for focus events: from then on, nothing a program
 // does is lost to it.
 bool ScreenReader::WaitForListener(int timeoutMs)
@@ -287,6 +306,8 @@ bool ScreenReader::StartDesktop()
     QDBusConnection::disconnectFromBus("blattkunde-status");
     if (reply.type() != QDBusMessage::ReplyMessage)
         return Fail("the accessibility bus could not be switched on: " + reply.errorMessage());
+    if (!WaitForRegistry(StartTimeoutMs))
+        return Fail("the accessibility registry never answered");
     return true;
 }
 

@@ -68,6 +68,7 @@ private:
     QProcessEnvironment Environment() const;
     void WriteSettings() const;
     bool WaitForAccessibilityBus(int timeoutMs);
+    bool WaitForRegistry(int timeoutMs);
     bool WaitForListener(int timeoutMs);
     void StopAll();
 
