@@ -1,3 +1,5 @@
+#include "AccessibleImage.h"
+#include "Announcement.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -26,6 +28,9 @@ int main(int, char* argv[])
     // Docks and task bars pair the running windows with the desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(BLATTKUNDE_APP_ID));
     TApplication application(argv[0], NoDisplay);
+    // What assistive technology is told of the program's own kinds of control.
+    AccessibleImage::Install();
+    InstallAnnouncements();
     try {
         Application->Initialize();
         Application->MainFormOnTaskBar = true;

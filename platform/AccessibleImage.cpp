@@ -4,6 +4,12 @@
 
 AccessibleImage::AccessibleImage(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
+void AccessibleImage::Install()
+{
+    // A painted widget is "filler" to assistive technology unless told what it is.
+    QAccessible::installFactory(Create);
+}
+
 QAccessibleInterface* AccessibleImage::Create(const QString& className, QObject* object)
 {
     if (className == QLatin1String("TImage") && object && object->isWidgetType())
@@ -23,11 +29,14 @@ QString AccessibleImage::imageDescription() const
     return text(QAccessible::Description);
 }
 
+// The box draws one picture pixel to one screen pixel: on a screen that scales by two, the
+// picture covers half as many logical pixels as it has, and no more than the box.
 QSize AccessibleImage::imageSize() const
 {
     if (image()->Picture.Empty())
         return {};
-    return image()->Picture.Image().size();
+    const QSizeF drawn = QSizeF(image()->Picture.Image().size()) / image()->devicePixelRatioF();
+    return QRectF(QPointF(), drawn).toAlignedRect().size().boundedTo(image()->size());
 }
 
 QPoint AccessibleImage::imagePosition() const

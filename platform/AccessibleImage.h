@@ -5,14 +5,15 @@
 class TImage;
 
 // A picture box as assistive technology sees it: an image with the name and description its
-// window gives it, and the size of the picture it shows.
+// window gives it, and the place and size of the picture as drawn, both in the logical screen
+// coordinates every other extent is told in.
 class AccessibleImage : public QAccessibleWidget, public QAccessibleImageInterface
 {
 public:
     explicit AccessibleImage(TImage* image);
 
-    // For QAccessible::installFactory.
-    static QAccessibleInterface* Create(const QString& className, QObject* object);
+    // Makes picture boxes images to assistive technology; once, where the application starts.
+    static void Install();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
 
@@ -21,5 +22,6 @@ public:
     QPoint imagePosition() const override;
 
 private:
+    static QAccessibleInterface* Create(const QString& className, QObject* object);
     const TImage* image() const;
 };

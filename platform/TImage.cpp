@@ -1,14 +1,9 @@
 #include "TImage.h"
 
-#include "AccessibleImage.h"
-
 #include <QPainter>
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
-    // A painted widget is "filler" to assistive technology unless told what it is.
-    static const bool accessible = (QAccessible::installFactory(AccessibleImage::Create), true);
-    Q_UNUSED(accessible);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Picture.OnChange = [this] {
         shown = QImage();

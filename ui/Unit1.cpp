@@ -19,13 +19,35 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), exercise(*this)
     Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
     Button3->OnClick = [this](TObject* sender) { Button3Click(sender); };
     Button4->OnClick = [this](TObject* sender) { Button4Click(sender); };
+    QAccessible::installActivationObserver(this);
 }
 
 // The global reference never outlives its window.
 TForm1::~TForm1()
 {
+    QAccessible::removeActivationObserver(this);
     if (Form1 == this)
         Form1 = nullptr;
+}
+
+// A screen reader started after the program hears the pictures on screen; one that ends leaves
+// no words behind to go stale.
+void TForm1::accessibilityActiveChanged(bool active)
+{
+    Describe(Image1, active);
+    Describe(Image2, active);
+}
+
+// Put into words only while assistive technology listens, and otherwise left without words
+// rather than with those of a picture no longer shown.
+void TForm1::Describe(TImage* image, bool listening)
+{
+    image->setAccessibleDescription(listening && !image->Picture.Empty()
+                                        ? PictureDescriptions::Describe(image->Picture.Image())
+                                        : QString());
+    // The answer box is where the learner is when they want to hear the hand again.
+    if (image == Image1)
+        Edit1->setAccessibleDescription(image->accessibleDescription());
 }
 
 void TForm1::FormCreate(TObject*)
@@ -71,14 +93,7 @@ void TForm1::LoadPicture(PictureBox box, const std::string& path)
 {
     TImage* image = box == PictureBox::Image1 ? Image1 : Image2;
     image->Picture.LoadFromFile(path);
-    // Put into words only while assistive technology listens, and otherwise left without
-    // words rather than with those of a picture no longer shown.
-    image->setAccessibleDescription(QAccessible::isActive()
-                                        ? PictureDescriptions::Describe(image->Picture.Image())
-                                        : QString());
-    // The answer box is where the learner is when they want to hear the hand again.
-    if (image == Image1)
-        Edit1->setAccessibleDescription(image->accessibleDescription());
+    Describe(image, QAccessible::isActive());
 }
 
 std::string TForm1::AnswerText() const

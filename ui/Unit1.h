@@ -5,9 +5,14 @@
 #include "TForm.h"
 #include "ui_Unit1.h"
 
+#include <QAccessible>
+
 // The trainer's working surface: the hand, its background or explanation, the answer box.
 // Its controls, Button1 to Label5, are those of the form description.
-class TForm1 : public TForm, public Ui::TForm1, private ExerciseWindow
+class TForm1 : public TForm,
+               public Ui::TForm1,
+               private ExerciseWindow,
+               private QAccessible::ActivationObserver
 {
     Q_OBJECT
 
@@ -27,6 +32,8 @@ private:
     void SetLabelVisible(Label label, bool visible) override;
     void LoadPicture(PictureBox box, const std::string& path) override;
     std::string AnswerText() const override;
+    void accessibilityActiveChanged(bool active) override;
+    void Describe(TImage* image, bool listening);
 
     Exercise exercise;
 };

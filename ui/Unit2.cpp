@@ -1,11 +1,9 @@
 #include "Unit2.h"
 
-#include "Announcement.h"
 #include "HandCategories.h"
 #include "PictureDescriptions.h"
 
 #include <QAccessible>
-#include <QShowEvent>
 
 TForm2* Form2 = nullptr;
 
@@ -15,13 +13,40 @@ TForm2::TForm2(QWidget* owner) : TForm(owner)
     ApplyDesign();
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    // A window's name is its title only by default, which not every Qt keeps to.
+    setAccessibleName(windowTitle());
+    // The chart is what the window is for: it has the keyboard whenever the window has, so that
+    // a screen reader presents it, with its words, after the window's title every time the
+    // window becomes active, as its own rule for a new window is. A message of its own would be
+    // spoken once, and whatever the window system does next (the old window losing the keyboard)
+    // can cut it short or outrun it. A picture box draws no focus: nothing changes on screen.
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    Image1->setFocus();
+    QAccessible::installActivationObserver(this);
 }
 
 // The global reference never outlives its window.
 TForm2::~TForm2()
 {
+    QAccessible::removeActivationObserver(this);
     if (Form2 == this)
         Form2 = nullptr;
+}
+
+// Described when first seen, and only to assistive technology that listens: knowing the chart
+// by its pixels takes longer than drawing it. A screen reader that ends takes the words along.
+void TForm2::accessibilityActiveChanged(bool active)
+{
+    if (!active)
+        Image1->setAccessibleDescription(QString());
+    else if (isVisible())
+        Describe();
+}
+
+void TForm2::Describe()
+{
+    if (Image1->accessibleDescription().isEmpty())
+        Image1->setAccessibleDescription(PictureDescriptions::Describe(Image1->Picture.Image()));
 }
 
 void TForm2::FormCreate(TObject*)
@@ -32,22 +57,6 @@ void TForm2::FormCreate(TObject*)
 void TForm2::showEvent(QShowEvent* event)
 {
     TForm::showEvent(event);
-    // Described when first seen, and only to assistive technology that listens: knowing the
-    // chart by its pixels takes longer than drawing it.
-    if (Image1->accessibleDescription().isEmpty() && QAccessible::isActive())
-        Image1->setAccessibleDescription(PictureDescriptions::Describe(Image1->Picture.Image()));
-    // Opened by the learner, not merely restored from the taskbar.
-    if (!event->spontaneous())
-        unannounced = true;
-}
-
-// Told once the window is active, so that the screen reader's own words for the new window
-// do not cut it short.
-void TForm2::changeEvent(QEvent* event)
-{
-    TForm::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && unannounced) {
-        unannounced = false;
-        Announce(this, Image1->accessibleDescription());
-    }
+    if (QAccessible::isActive())
+        Describe();
 }

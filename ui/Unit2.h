@@ -3,9 +3,11 @@
 #include "TForm.h"
 #include "ui_Unit2.h"
 
+#include <QAccessible>
+
 // The chart of all categories by rank, loaded once when the window is created.
 // Its one control, Image1, is that of the form description.
-class TForm2 : public TForm, public Ui::TForm2
+class TForm2 : public TForm, public Ui::TForm2, private QAccessible::ActivationObserver
 {
     Q_OBJECT
 
@@ -17,11 +19,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    // Shown and not yet told to a learner who cannot see it.
-    bool unannounced = false;
+    void accessibilityActiveChanged(bool active) override;
+    void Describe();
 };
 
 extern TForm2* Form2;

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "Announcement.h"
+
 #include <QAccessible>
 #include <QStringList>
 
 // What a screen reader is told unasked, in order: every announcement as the accessibility
-// events carry it to the platform. Each event goes on to the handler it would have reached.
+// events carry it to the platform, and apart from them what gets the keyboard, by its name and
+// description. Each event goes on to the handler it would have reached.
 class HeardAnnouncements
 {
 public:
     HeardAnnouncements()
     {
         heard = &messages;
+        focus = &focused;
         replaced = QAccessible::installUpdateHandler(&Listen);
     }
     ~HeardAnnouncements()
@@ -24,12 +28,20 @@ public:
     const QStringList& Heard() const { return messages; }
     // What was heard since the last time this was asked.
     QStringList Take() { return std::exchange(messages, {}); }
+    // "name: description" of every control that got the keyboard since the last time asked.
+    QStringList TakeFocused() { return std::exchange(focused, {}); }
+    const QStringList& Focused() const { return focused; }
 
 private:
     static void Listen(QAccessibleEvent* event)
     {
+        if (heard && event->type() == QAccessible::Focus) {
+            if (QAccessibleInterface* target = event->accessibleInterface())
+                *focus << target->text(QAccessible::Name) + ": " +
+                              target->text(QAccessible::Description);
+        }
         if (heard) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if BLATTKUNDE_QT_ANNOUNCES
             if (event->type() == QAccessible::Announcement)
                 *heard << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
 #else
@@ -46,7 +58,8 @@ private:
         QAccessible::installUpdateHandler(&Listen);
     }
 
-    QStringList messages;
+    QStringList messages, focused;
     static inline QStringList* heard = nullptr;
+    static inline QStringList* focus = nullptr;
     static inline QAccessible::UpdateHandler replaced = nullptr;
 };

@@ -1,3 +1,5 @@
+#include "AccessibleImage.h"
+#include "Announcement.h"
 #include "FixtureCards.h"
 #include "GuiTestMain.h"
 #include "HeardAnnouncements.h"
@@ -55,7 +57,31 @@ class AccessibilityTest : public QObject
         return *FindHandCategory(Form1->CurrentExercise().CurrentCategory());
     }
 
+    // What carries a picture's words.
+    static QList<const QWidget*> Described()
+    {
+        return {Form1->Image1, Form1->Image2, Form1->Edit1, Form2->Image1};
+    }
+
+    // The messages a review of the window finds among its controls.
+    static QStringList Notices(QWidget* window)
+    {
+        QStringList found;
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+        for (int i = 0; i < root->childCount(); ++i)
+            if (QAccessibleInterface* child = root->child(i);
+                child && child->role() == QAccessible::Notification)
+                found << child->text(QAccessible::Name);
+        return found;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        AccessibleImage::Install();
+        InstallAnnouncements();
+    }
+
     void init()
     {
         QVERIFY(repository.Switched());
@@ -123,7 +149,35 @@ private slots:
                     ->interface_cast(QAccessible::ImageInterface));
             QVERIFY(image);
             QCOMPARE(image->imageDescription(), cards);
-            QCOMPARE(image->imageSize(), QSize(281, 73));
+        }
+    }
+
+    // Where the picture is drawn and how large, in the logical screen coordinates of every
+    // other extent: one picture pixel to one screen pixel, so half as large at 200 %.
+    void aPictureIsWhereAndAsLargeAsItIsDrawn()
+    {
+        Press(Form1->Button1);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Form1->Image1);
+        auto* image = static_cast<QAccessibleImageInterface*>(
+            accessible->interface_cast(QAccessible::ImageInterface));
+        QVERIFY(image);
+        const qreal ratio = Form1->Image1->devicePixelRatioF();
+        const QRect drawn(image->imagePosition(), image->imageSize());
+        QCOMPARE(drawn.topLeft(), Form1->Image1->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(drawn.topLeft(), accessible->rect().topLeft());
+        QVERIFY(qAbs(drawn.width() - 281 / ratio) < 1);
+        QVERIFY(qAbs(drawn.height() - 73 / ratio) < 1);
+        // The screen shows the picture's last column inside what is told, and nothing after it.
+        const QImage shown = Form1->Image1->grab().toImage();
+        const QImage& picture = Form1->Image1->Picture.Image();
+        const QRgb window = Form1->Image1->palette().window().color().rgb();
+        const int told = int(drawn.width() * ratio);
+        QVERIFY(told >= picture.width());
+        for (int y = 0; y < picture.height(); ++y) {
+            QCOMPARE(shown.pixel(picture.width() - 1, y) & 0xFFFFFF,
+                     picture.pixel(picture.width() - 1, y) & 0xFFFFFF);
+            for (int x = told; x < shown.width(); ++x)
+                QCOMPARE(shown.pixel(x, y) & 0xFFFFFF, window & 0xFFFFFF);
         }
     }
 
@@ -159,20 +213,76 @@ private slots:
         QCOMPARE(Form1->Edit1->accessibleDescription(), QString());
     }
 
+    // The chart has the keyboard in its window, with its words: a screen reader presents it
+    // after the window's title each time the window becomes active, opened by key or by mouse.
+    void theChartIsHeardEachTimeItOpens_data()
+    {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("Space") << false;
+        QTest::newRow("click") << true;
+    }
     void theChartIsHeardEachTimeItOpens()
     {
+        QFETCH(bool, byMouse);
         HeardAnnouncements heard;
-        for (int twice = 0; twice < 2; ++twice) {
-            Press(Form1->Button3);
-            // Once the window has the keyboard, which the window system gives a moment later.
-            QTRY_VERIFY(!heard.Heard().isEmpty());
-            QTest::qWait(100);
-            QCOMPARE(heard.Take(), QStringList{Shipped(ChartPicture)});
+        const QString chart = "Alle Karten mit Wertigkeit: " + Shipped(ChartPicture);
+        for (int thrice = 0; thrice < 3; ++thrice) {
+            Form1->Button3->setFocus(Qt::TabFocusReason);
+            heard.TakeFocused();
+            if (byMouse)
+                QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+            else
+                QTest::keyClick(Form1->Button3, Qt::Key_Space);
+            QVERIFY(QTest::qWaitForWindowActive(Form2));
+            QTRY_VERIFY(!heard.Focused().isEmpty());
+            QCOMPARE(heard.TakeFocused(), QStringList{chart});
+            QCOMPARE(QApplication::focusWidget(), Form2->Image1);
+            // Nothing else is said over it.
+            QCOMPARE(heard.Take(), QStringList());
             Form2->close();
             QTRY_VERIFY(!Form2->isVisible());
             Form1->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(Form1));
         }
+    }
+
+    // Qt tells the program when a screen reader begins to listen and when it ends, as it does
+    // for one started after the program: the pictures on screen get their words then, and lose
+    // them when it ends.
+    void picturesAreDescribedWhileAScreenReaderListens()
+    {
+        Press(Form1->Button1);
+        Press(Form1->Button4);
+        Form2->Show();
+        QTRY_VERIFY(Form2->isActiveWindow());
+        QAccessible::setActive(false);
+        for (const QWidget* unsaid : Described())
+            QCOMPARE(unsaid->accessibleDescription(), QString());
+
+        QAccessible::setActive(true);
+        const QString cards = Shipped(Drawn().handPicture);
+        QCOMPARE(Form1->Image1->accessibleDescription(), cards);
+        QCOMPARE(Form1->Edit1->accessibleDescription(), cards);
+        QCOMPARE(Form1->Image2->accessibleDescription(), Shipped(Drawn().explanationPicture));
+        QCOMPARE(Form2->Image1->accessibleDescription(), Shipped(ChartPicture));
+    }
+
+    // Once the learner takes the next step, no message that no longer holds is left for a
+    // review of the window to find.
+    void noAnnouncementOutlivesTheNextStep()
+    {
+        HeardAnnouncements heard;
+        Press(Form1->Button1);
+        Answer(Form1, "no answer");
+        heard.Take();
+        Press(Form1->Button2);
+        QCOMPARE(heard.Take(), QStringList{"Falsch"});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Qt's own announcement leaves nothing in the tree; a notification stays until then.
+        QCOMPARE(Notices(Form1), BLATTKUNDE_QT_ANNOUNCES ? QStringList() : QStringList{"Falsch"});
+        QTest::keyClick(Form1->Button2, Qt::Key_Tab);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Notices(Form1), QStringList());
     }
 
     // Plain pictures in the shipped ones' places are not described as what they replace.

@@ -4,6 +4,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -117,10 +118,13 @@ QProcessEnvironment ScreenReader::Environment() const
     return environment;
 }
 
-QProcessEnvironment ScreenReader::ProgramEnvironment() const
+QProcessEnvironment ScreenReader::ProgramEnvironment(Bridge bridge) const
 {
     QProcessEnvironment environment = Environment();
-    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    if (bridge == Bridge::AlwaysOn)
+        environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    else
+        environment.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
     return environment;
 }
 
@@ -186,6 +190,25 @@ bool ScreenReader::WaitForAccessibilityBus(int timeoutMs)
     return seen && !accessibilityBusAddress.isEmpty();
 }
 
+// The registry on the accessibility bus starts when first asked for; a program that starts
+// before it answers waits for it while its window is not yet shown.
+bool ScreenReader::WaitForRegistry(int timeoutMs)
+{
+    QDBusConnection connection =
+        QDBusConnection::connectToBus(accessibilityBusAddress, "blattkunde-registry");
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            return connection
+                       .call(QDBusMessage::createMethodCall(
+                           "org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                           "org.a11y.atspi.Registry", "GetRegisteredEvents"))
+                       .type() == QDBusMessage::ReplyMessage;
+        },
+        timeoutMs);
+    QDBusConnection::disconnectFromBus("blattkunde-registry");
+    return answered;
+}
+
 // Orca listens once it has asked the registry for focus events: from then on, nothing a program
 // does is lost to it.
 bool ScreenReader::WaitForListener(int timeoutMs)
@@ -221,7 +244,7 @@ bool ScreenReader::WaitForListener(int timeoutMs)
     return seen && orca->process.state() != QProcess::NotRunning;
 }
 
-bool ScreenReader::Start()
+bool ScreenReader::StartDesktop()
 {
     if (!home.isValid())
         return Fail("no temporary folder");
@@ -271,7 +294,27 @@ bool ScreenReader::Start()
         return false;
     if (!WaitForAccessibilityBus(StartTimeoutMs))
         return Fail("at-spi-bus-launcher never offered the accessibility bus");
+    // Accessibility on, as a desktop keeps it once a screen reader has run there (GNOME's
+    // toolkit-accessibility; Orca sets it when it starts): Qt 6.4's bridge reads it only when
+    // a program starts.
+    QDBusConnection connection = QDBusConnection::connectToBus(busAddress, "blattkunde-status");
+    QDBusMessage enable = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
+                                                         "org.freedesktop.DBus.Properties", "Set");
+    enable << QString("org.a11y.Status") << QString("IsEnabled")
+           << QVariant::fromValue(QDBusVariant(true));
+    const QDBusMessage reply = connection.call(enable);
+    QDBusConnection::disconnectFromBus("blattkunde-status");
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return Fail("the accessibility bus could not be switched on: " + reply.errorMessage());
+    if (!WaitForRegistry(StartTimeoutMs))
+        return Fail("the accessibility registry never answered");
+    return true;
+}
 
+bool ScreenReader::StartOrca()
+{
+    if (!accessibilityBus)
+        return Fail("Orca needs the desktop started first");
     // Orca refuses to start beside another Orca of the same user, anywhere on the machine: a
     // test run beside this one ends soon, a screen reader in use does not.
     if (!QTest::qWaitFor([] { return OtherOrca() == 0; }, OtherOrcaTimeoutMs))
@@ -310,6 +353,10 @@ QList<ScreenReader::Step> ScreenReader::Finish()
     BeginStep({});
     orca->Stop();
     QFile log(home.filePath("orca.log"));
+    const QString kept = qEnvironmentVariable("BLATTKUNDE_ORCA_LOGS");
+    if (!kept.isEmpty() && QDir().mkpath(kept))
+        log.copy(QDir(kept).filePath(
+            QStringLiteral("orca-%1.log").arg(QDateTime::currentMSecsSinceEpoch())));
     if (!log.open(QIODevice::ReadOnly))
         return result;
     for (const auto& step : steps)

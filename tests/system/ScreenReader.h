@@ -27,12 +27,23 @@ public:
     ScreenReader& operator=(const ScreenReader&) = delete;
 
     // Starts everything and waits until Orca listens; false, with Error() saying why, if not.
-    bool Start();
+    bool Start() { return StartDesktop() && StartOrca(); }
+    // The two halves, for a program started between them, as when a learner starts Orca after
+    // it: the window manager and the buses first, then Orca.
+    bool StartDesktop();
+    bool StartOrca();
     QString Error() const { return error; }
     QString Version() const { return version; }
 
-    // The environment of a program that Orca hears: the display, the bus, Qt's bridge on.
-    QProcessEnvironment ProgramEnvironment() const;
+    // The environment of a program that Orca hears: the display, the buses. Qt's bridge is on
+    // from the start if asked, or, as on a desktop, once the accessibility bus says a screen
+    // reader runs.
+    enum class Bridge
+    {
+        AlwaysOn,
+        AsOnADesktop
+    };
+    QProcessEnvironment ProgramEnvironment(Bridge bridge = Bridge::AlwaysOn) const;
 
     // What Orca says from now on belongs to this step, until the next one begins.
     void BeginStep(const QString& name);
@@ -46,7 +57,8 @@ public:
         QStringList heard;
     };
     // Ends Orca and returns every step with what it said in it, in order; what it said before
-    // the first step (its own greeting) is left out.
+    // the first step (its own greeting) is left out. With BLATTKUNDE_ORCA_LOGS naming a folder,
+    // Orca's whole debug log is kept there, to read why it said what it said.
     QList<Step> Finish();
 
 private:
@@ -56,6 +68,7 @@ private:
     QProcessEnvironment Environment() const;
     void WriteSettings() const;
     bool WaitForAccessibilityBus(int timeoutMs);
+    bool WaitForRegistry(int timeoutMs);
     bool WaitForListener(int timeoutMs);
     void StopAll();
 

@@ -1,3 +1,4 @@
+#include "Announcement.h"
 #include "HandCategories.h"
 #include "PictureDescriptions.h"
 #include "ScreenReader.h"
@@ -13,7 +14,9 @@
 #include <X11/keysym.h>
 
 // One exercise as a learner who cannot see the screen does it: the keyboard alone, Orca
-// listening. The whole walk runs once; each row then holds one step to what Orca said in it.
+// listening, and the chart opened three times in a row. Then the program again with Orca started
+// after it, a hand already on the screen. The walks run once; each row then holds one step to
+// what Orca said in it.
 class ScreenReaderTest : public QObject
 {
     Q_OBJECT
@@ -24,12 +27,22 @@ class ScreenReaderTest : public QObject
     QList<ScreenReader::Step> heard;
     QString rightAnswer;
     int orcaRelease = 0;
-    QString cards, explanation;
+    QString cards, explanation, lateCards;
 
     // The words the program has for a picture it ships.
     static QString Shipped(const std::string& path)
     {
         return PictureDescriptions::OfShipped(QFileInfo(QString::fromStdString(path)).fileName());
+    }
+
+    // Orca from 49 on echoes the keys pressed even with key echo off in its settings file: its
+    // own words, a key's name or a typed letter, which no message of the program ever is.
+    bool IsKeyEcho(const QString& utterance) const
+    {
+        static const QStringList keys{"space", "tab", "left shift", "left control", "left alt",
+                                      "f4",    "f 4", "enter",      "keypad enter", "kp enter"};
+        return orcaRelease >= 49 && (keys.contains(utterance, Qt::CaseInsensitive) ||
+                                     QRegularExpression("^[a-z]$").match(utterance).hasMatch());
     }
 
     // Orca ends what it says with a full stop.
@@ -39,11 +52,7 @@ class ScreenReaderTest : public QObject
     // Orca 48 speaks it; before Qt 6.8 a notification that appears, with the role's name first.
     static QString Announced(const QString& text)
     {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        return text;
-#else
-        return "notification " + Said(text);
-#endif
+        return BLATTKUNDE_QT_ANNOUNCES ? text : "notification " + Said(text);
     }
 
     QImage Card(const std::string& path) const
@@ -57,6 +66,38 @@ class ScreenReaderTest : public QObject
         orca.BeginStep(step);
         x.Key(keysym, modifier);
         ScreenReader::Settle();
+    }
+
+    // Opens the chart as the learner does, by the focused button's key or by the mouse, and
+    // closes it with the window manager's keyboard close; false if a window never got the
+    // keyboard.
+    static bool OpenAndCloseChart(ScreenReader& orca, const XSession& x, const QString& step,
+                                  XSession::Window& main, bool byMouse)
+    {
+        orca.BeginStep(step);
+        if (byMouse)
+            x.Click(main, TrainerProcess::ChartButton);
+        else
+            x.Key(XK_space);
+        if (!x.WaitForActive("Alle Karten").id)
+            return false;
+        ScreenReader::Settle();
+        orca.BeginStep(step + ", closed");
+        x.Key(XK_F4, XSession::Alt);
+        main = x.WaitForActive("Blattkunde");
+        if (!main.id)
+            return false;
+        ScreenReader::Settle();
+        return true;
+    }
+
+    void Report(const QList<ScreenReader::Step>& steps)
+    {
+        for (const ScreenReader::Step& step : steps)
+            qInfo("%s: %s", qPrintable(step.name),
+                  qPrintable(step.heard.isEmpty() ? QString("(silence)")
+                                                  : "\"" + step.heard.join("\" \"") + "\""));
+        heard += steps;
     }
 
     static void Type(ScreenReader& orca, const XSession& x, const QString& step,
@@ -117,22 +158,40 @@ private slots:
         Press(orca, x, "Space on Lösung anzeigen", XK_space);
         Press(orca, x, "Shift+Tab to the chart button", XK_Tab, XSession::Shift);
 
-        orca.BeginStep("Space on the chart button");
-        x.Key(XK_space);
-        QVERIFY2(x.WaitForActive("Alle Karten").id, "the chart window never got the keyboard");
-        ScreenReader::Settle();
-        // As the window manager's close box, from the keyboard.
-        orca.BeginStep("Alt+F4 in the chart window");
-        x.Key(XK_F4, XSession::Alt);
-        main = x.WaitForActive("Blattkunde");
-        QVERIFY2(main.id, "the main window never got the keyboard back");
-        ScreenReader::Settle();
+        QVERIFY2(OpenAndCloseChart(orca, x, "Space on the chart button", main, false),
+                 "the chart or the main window never got the keyboard");
+        QVERIFY2(OpenAndCloseChart(orca, x, "Space on the chart button again", main, false),
+                 "the chart or the main window never got the keyboard");
+        QVERIFY2(OpenAndCloseChart(orca, x, "a click on the chart button", main, true),
+                 "the chart or the main window never got the keyboard");
+        Report(orca.Finish());
+        QCOMPARE(trainer.CloseAndWait(main), 0);
+    }
 
-        heard = orca.Finish();
-        for (const ScreenReader::Step& step : heard)
-            qInfo("%s: %s", qPrintable(step.name),
-                  qPrintable(step.heard.isEmpty() ? QString("(silence)")
-                                                  : "\"" + step.heard.join("\" \"") + "\""));
+    // A learner starts Orca with the trainer already running, a hand on the screen: Qt's bridge
+    // wakes when the accessibility bus says a screen reader runs, as on a desktop.
+    void orcaStartedLater()
+    {
+        ScreenReader orca(x);
+        QVERIFY2(orca.StartDesktop(), qPrintable(orca.Error()));
+        TrainerProcess trainer(x);
+        QVERIFY(trainer.Start(program, source.path(),
+                              orca.ProgramEnvironment(ScreenReader::Bridge::AsOnADesktop)));
+        XSession::Window main = x.WaitForActive("Blattkunde");
+        QVERIFY2(main.id, "the main window never got the keyboard");
+        x.Key(XK_space);
+        const int hand = trainer.ShownHand(main, [this](const std::string& p) { return Card(p); });
+        QVERIFY2(hand, "no hand after Nächste");
+        lateCards = Shipped(FindHandCategory(hand)->handPicture);
+
+        QVERIFY2(orca.StartOrca(), qPrintable(orca.Error()));
+        Press(orca, x, "late: Tab to Eingabe überprüfen", XK_Tab);
+        Press(orca, x, "late: Tab to the answer box", XK_Tab);
+        Press(orca, x, "late: where am I in the answer box", XK_KP_Enter);
+        Press(orca, x, "late: Tab to the chart button", XK_Tab);
+        QVERIFY2(OpenAndCloseChart(orca, x, "late: Space on the chart button", main, false),
+                 "the chart or the main window never got the keyboard");
+        Report(orca.Finish());
         QCOMPARE(trainer.CloseAndWait(main), 0);
     }
 
@@ -189,10 +248,27 @@ private slots:
         row("to solution", "Tab to Lösung anzeigen", button("Lösung anzeigen"));
         row("solution", "Space on Lösung anzeigen", QStringList{Announced(explanation)});
         row("back to chart button", "Shift+Tab to the chart button", chartButton);
-        row("chart", "Space on the chart button",
-            QStringList{"Alle Karten.", Announced(Shipped(ChartPicture))});
-        row("chart closed", "Alt+F4 in the chart window", QStringList{"Blattkunde."} + chartButton,
-            orca43);
+        // The chart window's title, then the chart, which has the keyboard there, with its words:
+        // Orca 43 speaks a focused image's description apart, as it does the answer box's.
+        const QString ranking = Said(Shipped(ChartPicture));
+        const QString chartImage = "Alle Karten mit Wertigkeit image";
+        const QStringList chart = orca43 ? QStringList{"Alle Karten.", chartImage + ".", ranking}
+                                         : QStringList{"Alle Karten.", chartImage + " " + ranking};
+        const QStringList backFromChart = QStringList{"Blattkunde."} + chartButton;
+        for (const char* opening :
+             {"Space on the chart button", "Space on the chart button again",
+              "a click on the chart button", "late: Space on the chart button"}) {
+            const QByteArray closed = QByteArray(opening) + ", closed";
+            row(opening, opening, chart);
+            row(closed.constData(), closed.constData(), backFromChart, orca43);
+        }
+
+        // Orca started after the program: the hand on screen is heard where the answer is typed.
+        const QStringList lateAnswerBox{answerBox, Said(lateCards)};
+        row("late: to check", "late: Tab to Eingabe überprüfen", checkButton);
+        row("late: to answer", "late: Tab to the answer box", lateAnswerBox);
+        row("late: where am I", "late: where am I in the answer box", lateAnswerBox);
+        row("late: to chart button", "late: Tab to the chart button", chartButton);
     }
 
     void speaks()
@@ -206,9 +282,11 @@ private slots:
             std::find_if(heard.cbegin(), heard.cend(),
                          [&](const ScreenReader::Step& s) { return s.name == step; });
         QVERIFY2(found != heard.cend(), "no such step was taken");
-        if (firstMayBeLeftOut && found->heard == expected.mid(1))
+        QStringList said = found->heard;
+        said.removeIf([this](const QString& utterance) { return IsKeyEcho(utterance); });
+        if (firstMayBeLeftOut && said == expected.mid(1))
             return;
-        QCOMPARE(found->heard, expected);
+        QCOMPARE(said, expected);
     }
 };
 
