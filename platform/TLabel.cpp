@@ -2,9 +2,9 @@
 
 #include "DesignSurface.h"
 
+#include <QDataStream>
 #include <QEvent>
 #include <QRawFont>
-#include <QtEndian>
 
 #include <cmath>
 
@@ -16,12 +16,15 @@ namespace {
 qreal FaceLineHeight(const QFont& font, const QWidget& widget)
 {
     const QRawFont face = QRawFont::fromFont(font);
-    const QByteArray header = face.fontTable("hhea");
-    if (header.size() >= 8 && face.unitsPerEm() > 0) {
-        const qreal ascender = qFromBigEndian<qint16>(header.constData() + 4);
-        const qreal descender = qFromBigEndian<qint16>(header.constData() + 6);
-        return (ascender - descender) * face.pixelSize() / face.unitsPerEm();
-    }
+    // The table's fields are big-endian, as a data stream reads them; a short table leaves it
+    // failed.
+    QDataStream header(face.fontTable("hhea"));
+    qint16 ascender = 0;
+    qint16 descender = 0;
+    header.skipRawData(4);
+    header >> ascender >> descender;
+    if (header.status() == QDataStream::Ok && face.unitsPerEm() > 0)
+        return (qreal(ascender) - descender) * face.pixelSize() / face.unitsPerEm();
     // Faces without the table (bitmap fonts) have only the engine's figures.
     const QFontMetricsF line(font, &widget);
     return line.ascent() + line.descent();

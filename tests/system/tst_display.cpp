@@ -73,7 +73,9 @@ private slots:
         }
 
         const QString cookie = prefix.filePath("cookie");
-        QFile(cookie).open(QIODevice::WriteOnly); // xauth would complain of a new file
+        QFile cookieFile(cookie); // xauth would complain of a new file
+        QVERIFY(cookieFile.open(QIODevice::WriteOnly));
+        cookieFile.close();
         QCOMPARE(QProcess::execute("xauth", {"-q", "-f", cookie, "add", ":0", ".",
                                              "0123456789abcdef0123456789abcdef"}),
                  0);
