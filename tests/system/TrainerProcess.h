@@ -52,9 +52,10 @@ public:
         return seen ? box : XSession::Window{};
     }
 
-    // The category whose hand shows beside the background picture, or 0 if none appears.
+    // The category whose hand shows beside the background picture, or 0 if none appears in time.
     int ShownHand(const XSession::Window& main,
-                  const std::function<QImage(const std::string&)>& picture) const
+                  const std::function<QImage(const std::string&)>& picture,
+                  int timeoutMs = 5000) const
     {
         const QRect handBox(56, 48, 281, 73), backgroundBox(370, 48, 647, 73);
         int shown = 0;
@@ -68,7 +69,7 @@ public:
                         shown = n;
                 return shown != 0;
             },
-            5000);
+            timeoutMs);
         return seen ? shown : 0;
     }
 

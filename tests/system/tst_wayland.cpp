@@ -18,6 +18,10 @@ class WaylandTest : public QObject
     const QString socket = QStringLiteral("wayland-blattkunde");
     const QString program = QStringLiteral(BLATTKUNDE_PROGRAM);
 
+    // How long each thing looked for may take to show on a loaded machine: the sum of them stays
+    // well inside the suite's timeout.
+    static constexpr int Deadline = 25000;
+
     // The window weston shows its output in, the whole of its screen.
     XSession::Window Output() const
     {
@@ -28,6 +32,56 @@ class WaylandTest : public QObject
             QTest::qWait(50);
         }
         return {};
+    }
+
+    // The smallest box around the pixels that pass the test, given each pixel and where it is;
+    // invalid if none passes.
+    template <typename Test> static QRect Box(const QImage& screen, const Test& test)
+    {
+        int left = screen.width(), top = screen.height(), right = -1, bottom = -1;
+        for (int y = 0; y < screen.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+            for (int x = 0; x < screen.width(); ++x)
+                if (test(line[x], x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        }
+        return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+
+    // The main window as it stands in the output once it has painted: what differs from the
+    // empty output, at least the window's size, its caption inked, and the same in two looks in
+    // a row, so that it is neither half drawn nor still being placed. A kiosk shell fills the
+    // output with it or centres it; its widgets stand where they stand in that box either way.
+    XSession::Window Painted(const XSession::Window& output, const QImage& empty) const
+    {
+        const QRect caption(512, 149, 428, 32);
+        XSession::Window main;
+        QImage last;
+        const bool painted = QTest::qWaitFor(
+            [&] {
+                QImage screen = x.Grab(output);
+                const bool settled = !last.isNull() && screen == last;
+                last = std::move(screen);
+                if (!settled || last.size() != empty.size())
+                    return false;
+                const QRect box =
+                    Box(last, [&](QRgb p, int left, int y) { return p != empty.pixel(left, y); });
+                if (box.width() < TrainerProcess::MainSize.width() ||
+                    box.height() < TrainerProcess::MainSize.height())
+                    return false;
+                const QImage words = last.copy(caption.translated(box.topLeft()));
+                if (!Box(words, [&](QRgb p, int, int) { return p != words.pixel(0, 0); }).isValid())
+                    return false;
+                main = output;
+                main.geometry = box.translated(output.geometry.topLeft());
+                return true;
+            },
+            Deadline);
+        return painted ? main : XSession::Window{};
     }
 
     void Start(QProcess& trainer, const QString& workingDirectory) const
@@ -74,36 +128,45 @@ private slots:
     void drawsAHandAndOpensTheChart()
     {
         FixtureCards cards;
+        const XSession::Window output = Output();
+        QVERIFY2(output.id, "weston shows no output");
+        // The output with nothing on it, once weston has drawn it: the same in two looks in a row.
+        QImage empty;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         QImage screen = x.Grab(output);
+                         const bool settled = !screen.isNull() && screen == empty;
+                         empty = std::move(screen);
+                         return settled;
+                     },
+                     Deadline),
+                 "weston's output never settled");
         QProcess trainer;
         Start(trainer, QDir::currentPath());
         QVERIFY(trainer.waitForStarted(5000));
-        const XSession::Window output = Output();
-        QVERIFY2(output.id, "weston shows no output");
         TrainerProcess look(x);
         const auto picture = [&](const std::string& p) { return cards.Image(p); };
 
-        // The main window's first painting, before anything is pressed: its caption.
-        QTest::qWait(1000);
-        x.Click(output, TrainerProcess::NextButton);
-        const int hand = look.ShownHand(output, picture);
+        // Nothing is pressed before the main window has painted its caption: a click that comes
+        // earlier finds no surface under the pointer and is lost.
+        const XSession::Window main = Painted(output, empty);
+        QVERIFY2(main.id, "the main window never painted its caption");
+        x.Click(main, TrainerProcess::NextButton);
+        const int hand = look.ShownHand(main, picture, Deadline);
 
-        x.Click(output, TrainerProcess::ChartButton);
+        x.Click(main, TrainerProcess::ChartButton);
         // Where the chart window stands is the shell's choice: its picture is looked for by the
         // colour at its middle, then compared whole.
         const QImage chart = Pixels::Cut(cards.Image(ChartPicture), QSize(796, 753));
         const QRgb middle = chart.pixel(chart.width() / 2, chart.height() / 2);
-        bool chartShown = false;
-        for (int attempt = 0; attempt < 100 && !chartShown; ++attempt) {
-            QTest::qWait(50);
-            const QImage screen = x.Grab(output);
-            QRect coloured;
-            for (int y = 0; y < screen.height(); ++y)
-                for (int left = 0; left < screen.width(); ++left)
-                    if (screen.pixel(left, y) == middle)
-                        coloured |= QRect(left, y, 1, 1);
-            chartShown =
-                coloured.isValid() && screen.copy(QRect(coloured.topLeft(), chart.size())) == chart;
-        }
+        const bool chartShown = QTest::qWaitFor(
+            [&] {
+                const QImage screen = x.Grab(output);
+                const QRect coloured = Box(screen, [&](QRgb p, int, int) { return p == middle; });
+                return coloured.isValid() &&
+                       screen.copy(QRect(coloured.topLeft(), chart.size())) == chart;
+            },
+            Deadline);
         StopProcess(trainer);
         const QByteArray protocol = trainer.readAllStandardError();
 
