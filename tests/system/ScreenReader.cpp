@@ -150,9 +150,16 @@ void ScreenReader::WriteSettings() const
     "keybindings": {}
 }
 )");
+    // Orca from 49 on keeps its settings in GSettings and may not take the file above as its
+    // own: the same switch there, in a key file that only Orca reads (GSETTINGS_BACKEND).
+    root.mkpath(".config/glib-2.0/settings");
+    QFile keyfile(root.filePath(".config/glib-2.0/settings/keyfile"));
+    if (keyfile.open(QIODevice::WriteOnly))
+        keyfile.write("[org/gnome/orca/default/typing-echo]\nkey-echo=false\n");
 }
 
-bool ScreenReader::StartProcess(Process& p, const QString& program, const QStringList& arguments)
+bool ScreenReader::StartProcess(Process& p, const QString& program, const QStringList& arguments,
+                                QProcessEnvironment environment)
 {
     const QString found =
         program.startsWith('/') ? program : QStandardPaths::findExecutable(program);
@@ -160,7 +167,7 @@ bool ScreenReader::StartProcess(Process& p, const QString& program, const QStrin
         return Fail(program + " is not installed (script/bootstrap installs it)");
     p.process.setProgram(found);
     p.process.setArguments(arguments);
-    p.process.setProcessEnvironment(Environment());
+    p.process.setProcessEnvironment(environment.isEmpty() ? Environment() : environment);
     p.process.setWorkingDirectory(home.path());
     p.process.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.process.start();
@@ -322,8 +329,11 @@ bool ScreenReader::StartOrca()
                         .arg(OtherOrca()));
     orca = std::make_unique<Process>();
     orca->process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = Environment();
+    environment.insert("GSETTINGS_BACKEND", "keyfile");
     if (!StartProcess(*orca, "orca",
-                      {"--debug-file", home.filePath("orca.log"), "-u", home.filePath("orca")}))
+                      {"--debug-file", home.filePath("orca.log"), "-u", home.filePath("orca")},
+                      environment))
         return false;
     if (!WaitForListener(StartTimeoutMs)) {
         const QString said = QString::fromUtf8(orca->process.readAll()).trimmed();

@@ -63,7 +63,9 @@ public:
 
 private:
     struct Process;
-    bool StartProcess(Process& process, const QString& program, const QStringList& arguments);
+    // Started in Environment(), or in the environment given.
+    bool StartProcess(Process& process, const QString& program, const QStringList& arguments,
+                      QProcessEnvironment environment = {});
     bool Fail(const QString& why);
     QProcessEnvironment Environment() const;
     void WriteSettings() const;

@@ -45,12 +45,16 @@ class ScreenReaderTest : public QObject
                                      QRegularExpression("^[a-z]$").match(utterance).hasMatch());
     }
 
-    // Orca ends what it says with a full stop.
-    static QString Said(const QString& text) { return text.endsWith('.') ? text : text + '.'; }
+    // Orca 43 and 48 end what they say with a full stop; Orca 51 speaks the words alone. The
+    // stop is Orca's; the words are the program's, or Orca's names of roles and states.
+    QString Said(const QString& text) const
+    {
+        return orcaRelease >= 51 || text.endsWith('.') ? text : text + '.';
+    }
 
     // What the program announces, as Orca speaks it: Qt 6.8's announcement word for word, as
     // Orca 48 speaks it; before Qt 6.8 a notification that appears, with the role's name first.
-    static QString Announced(const QString& text)
+    QString Announced(const QString& text) const
     {
         return BLATTKUNDE_QT_ANNOUNCES ? text : "notification " + Said(text);
     }
@@ -215,18 +219,19 @@ private slots:
         };
         const bool orca43 = orcaRelease == 43;
         const QStringList silence;
-        const auto button = [orca43](const QString& name) {
-            return QStringList{name + (orca43 ? " push button." : " button.")};
+        const auto button = [&](const QString& name) {
+            return QStringList{Said(name + (orca43 ? " push button" : " button"))};
         };
-        const QString answerBox = "Antwort: Name der Hand auf Englisch text.";
+        const QString answerBox = Said("Antwort: Name der Hand auf Englisch text");
         const auto selected = [&](const QString& text) {
             return orca43 ? QStringList{text, "selected", answerBox, text.chopped(1) + " selected.",
                                         Said(cards)}
-                          : QStringList{answerBox, text + " selected.", Said(cards)};
+                          : QStringList{answerBox, Said(text + " selected"), Said(cards)};
         };
         const QStringList checkButton = button("Eingabe überprüfen");
         const QStringList chartButton = button("Alle Karten mit Wertigkeit anzeigen");
-        row("start", "start", QStringList{"Blattkunde."} + button("Nächste"));
+        const QString title = Said("Blattkunde");
+        row("start", "start", QStringList{title} + button("Nächste"));
         row("next", "Space on Nächste", QStringList{Announced(cards)});
         row("to check", "Tab to Eingabe überprüfen", checkButton);
         row("to answer", "Tab to the answer box", QStringList{answerBox, Said(cards)});
@@ -252,9 +257,10 @@ private slots:
         // Orca 43 speaks a focused image's description apart, as it does the answer box's.
         const QString ranking = Said(Shipped(ChartPicture));
         const QString chartImage = "Alle Karten mit Wertigkeit image";
-        const QStringList chart = orca43 ? QStringList{"Alle Karten.", chartImage + ".", ranking}
-                                         : QStringList{"Alle Karten.", chartImage + " " + ranking};
-        const QStringList backFromChart = QStringList{"Blattkunde."} + chartButton;
+        const QStringList chart =
+            orca43 ? QStringList{"Alle Karten.", chartImage + ".", ranking}
+                   : QStringList{Said("Alle Karten"), chartImage + " " + ranking};
+        const QStringList backFromChart = QStringList{title} + chartButton;
         for (const char* opening :
              {"Space on the chart button", "Space on the chart button again",
               "a click on the chart button", "late: Space on the chart button"}) {
@@ -264,8 +270,11 @@ private slots:
         }
 
         // Orca started after the program: the hand on screen is heard where the answer is typed.
+        // Orca presents the window it finds active when it starts, its title, now and then only
+        // after the first key, when the machine is busy.
         const QStringList lateAnswerBox{answerBox, Said(lateCards)};
-        row("late: to check", "late: Tab to Eingabe überprüfen", checkButton);
+        row("late: to check", "late: Tab to Eingabe überprüfen", QStringList{title} + checkButton,
+            true);
         row("late: to answer", "late: Tab to the answer box", lateAnswerBox);
         row("late: where am I", "late: where am I in the answer box", lateAnswerBox);
         row("late: to chart button", "late: Tab to the chart button", chartButton);
@@ -276,7 +285,7 @@ private slots:
         QFETCH(QString, step);
         QFETCH(QStringList, expected);
         QFETCH(bool, firstMayBeLeftOut);
-        QVERIFY2(orcaRelease == 43 || orcaRelease >= 48,
+        QVERIFY2(orcaRelease == 43 || orcaRelease == 48 || orcaRelease >= 51,
                  "what this Orca says is not recorded here: copy it from this run's QINFO lines");
         const auto found =
             std::find_if(heard.cbegin(), heard.cend(),
