@@ -1,5 +1,7 @@
 #include "ScreenReader.h"
 
+#include "WholeLocale.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -331,6 +333,9 @@ bool ScreenReader::StartOrca()
     orca->process.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = Environment();
     environment.insert("GSETTINGS_BACKEND", "keyfile");
+    // Orca's own words are recorded in English (WhatOrcaSays.md); the learner's language reaches
+    // the program alone, whose words are heard in every one.
+    SetWholeLocale(environment, "C.UTF-8");
     if (!StartProcess(*orca, "orca",
                       {"--debug-file", home.filePath("orca.log"), "-u", home.filePath("orca")},
                       environment))

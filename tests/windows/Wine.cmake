@@ -18,7 +18,7 @@ set(blattkunde_runner_properties FIXTURES_REQUIRED wine_prefix RESOURCE_LOCK win
 
 add_test(NAME wine_prefix
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/wine-prefix ${BLATTKUNDE_WINE_PREFIX})
-set_tests_properties(wine_prefix PROPERTIES
+set_tests_properties(wine_prefix PROPERTIES ENVIRONMENT "${blattkunde_plain_locale}"
     FIXTURES_SETUP wine_prefix RESOURCE_LOCK wine_prefix TIMEOUT 180 LABELS "unit;gui;system")
 
 # The suites find Qt's plugins and the controls' translations (the same files as on Linux)
