@@ -94,7 +94,7 @@ private:
     CannotOpen(path, std::error_code(int(error), std::system_category()));
 }
 
-// Opened as the form library opens a file for reading, so that what fails says what the system
+// Opened as the VCL opens a file for reading, so that what fails says what the system
 // says: a folder in the picture's place is refused with access denied. Only a file on a disk is
 // read, so that a device or a pipe under the picture's name is never waited on.
 class PlatformFile

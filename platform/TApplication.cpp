@@ -59,7 +59,7 @@ TApplication::TApplication(const char* path, DisplayCheck::Failure noDisplay)
     if (!qEnvironmentVariableIsSet("FREETYPE_PROPERTIES"))
         qputenv("FREETYPE_PROPERTIES", "truetype:interpreter-version=35");
 #else
-    // Forms scale themselves to the screen's density, in whole pixels, as the form library does
+    // Forms scale themselves to the screen's density, in whole pixels, as the VCL does
     // on Windows; Qt's own scaling on top would scale them twice and draw text at fractions of
     // a pixel.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))

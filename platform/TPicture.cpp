@@ -8,7 +8,7 @@
 
 namespace {
 
-// The reader's error as the form library reports it.
+// The reader's error as the VCL reports it.
 [[noreturn]] void Rethrow(const BitmapError& error)
 {
     switch (error.Type()) {

@@ -45,7 +45,7 @@ QString ExampleCards(const HandCategory& category)
         (category.making[i] ? counting : others) << CardName(category.example[i]);
     if (others.isEmpty())
         return QStringLiteral("Im Beispiel: ") + CardList(category) + QLatin1Char('.');
-    return QStringLiteral("Im Beispiel %1 %2, %3 %4 nicht.")
+    return QStringLiteral("Im Beispiel %1 %2; %3 %4 nicht.")
         .arg(counting.size() == 1 ? QStringLiteral("zählt") : QStringLiteral("zählen"),
              Enumeration(counting), Enumeration(others),
              others.size() == 1 ? QStringLiteral("zählt") : QStringLiteral("zählen"));

@@ -19,13 +19,11 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), exercise(*this)
     Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
     Button3->OnClick = [this](TObject* sender) { Button3Click(sender); };
     Button4->OnClick = [this](TObject* sender) { Button4Click(sender); };
-    QAccessible::installActivationObserver(this);
 }
 
 // The global reference never outlives its window.
 TForm1::~TForm1()
 {
-    QAccessible::removeActivationObserver(this);
     if (Form1 == this)
         Form1 = nullptr;
 }

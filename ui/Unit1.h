@@ -1,18 +1,17 @@
 #pragma once
 
+#include "AccessibilityObserver.h"
 #include "Exercise.h"
 #include "ExerciseWindow.h"
 #include "TForm.h"
 #include "ui_Unit1.h"
-
-#include <QAccessible>
 
 // The trainer's working surface: the hand, its background or explanation, the answer box.
 // Its controls, Button1 to Label5, are those of the form description.
 class TForm1 : public TForm,
                public Ui::TForm1,
                private ExerciseWindow,
-               private QAccessible::ActivationObserver
+               private AccessibilityObserver
 {
     Q_OBJECT
 

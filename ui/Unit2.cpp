@@ -22,13 +22,11 @@ TForm2::TForm2(QWidget* owner) : TForm(owner)
     // can cut it short or outrun it. A picture box draws no focus: nothing changes on screen.
     Image1->setFocusPolicy(Qt::StrongFocus);
     Image1->setFocus();
-    QAccessible::installActivationObserver(this);
 }
 
 // The global reference never outlives its window.
 TForm2::~TForm2()
 {
-    QAccessible::removeActivationObserver(this);
     if (Form2 == this)
         Form2 = nullptr;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "AccessibilityObserver.h"
 #include "TForm.h"
 #include "ui_Unit2.h"
 
-#include <QAccessible>
-
 // The chart of all categories by rank, loaded once when the window is created.
 // Its one control, Image1, is that of the form description.
-class TForm2 : public TForm, public Ui::TForm2, private QAccessible::ActivationObserver
+class TForm2 : public TForm, public Ui::TForm2, private AccessibilityObserver
 {
     Q_OBJECT
 

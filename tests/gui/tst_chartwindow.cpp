@@ -2,6 +2,7 @@
 #include "ErrorTexts.h"
 #include "FixtureCards.h"
 #include "GuiTestMain.h"
+#include "Layout.h"
 #include "MainWindowDriver.h"
 #include "Unit2.h"
 
@@ -18,10 +19,13 @@ class ChartWindowTest : public QObject
     // A chart whose outer five pixels differ, to see where the window cuts it.
     static QImage Chart(const QColor& body)
     {
-        QImage chart = BitmapFixture::Picture({801, 758}, body);
+        const QSize whole = Layout::ChartBox.size(), shown = Layout::ChartWindow;
+        QImage chart = BitmapFixture::Picture(whole, body);
         QPainter painter(&chart);
-        painter.fillRect(796, 0, 5, 758, Qt::magenta);
-        painter.fillRect(0, 753, 801, 5, Qt::magenta);
+        painter.fillRect(shown.width(), 0, whole.width() - shown.width(), whole.height(),
+                         Qt::magenta);
+        painter.fillRect(0, shown.height(), whole.width(), whole.height() - shown.height(),
+                         Qt::magenta);
         return chart;
     }
 
@@ -40,7 +44,7 @@ private slots:
     {
         FixtureCards cards;
         StartWindows();
-        QCOMPARE(Form2->Image1->geometry(), QRect(0, 0, 801, 758));
+        QCOMPARE(Form2->Image1->geometry(), Layout::ChartBox);
         QCOMPARE(Form2->parentWidget(), Form1); // owned by the main window, above it
         QVERIFY(!Form2->isVisible());
     }
@@ -68,7 +72,7 @@ private slots:
         QVERIFY(!Form2->isModal());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         const QImage seen = Shown(Form2);
-        QCOMPARE(seen.size(), QSize(796, 753));
+        QCOMPARE(seen.size(), Layout::ChartWindow);
         QCOMPARE(seen, Expected(chart, Form2));
         QCOMPARE(Shown(Form2->Image1), Expected(chart, Form2->Image1)); // all of it, in the box
     }

@@ -2,6 +2,7 @@
 #include "FixtureCards.h"
 #include "FormScaling.h"
 #include "GuiTestMain.h"
+#include "Layout.h"
 #include "MainWindowDriver.h"
 #include "Unit2.h"
 #include "Wine.h"
@@ -37,8 +38,8 @@ private slots:
         QTest::addColumn<bool>("chart");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("main window") << false << "Blattkunde" << QSize(1025, 342);
-        QTest::newRow("chart window") << true << "Alle Karten" << QSize(796, 753);
+        QTest::newRow("main window") << false << "Blattkunde" << Layout::MainWindow;
+        QTest::newRow("chart window") << true << "Alle Karten" << Layout::ChartWindow;
     }
     void windowProperties()
     {
@@ -76,10 +77,10 @@ private slots:
                             bool bold, QColor c, bool visible) {
             QTest::newRow(name) << name << r << QString(t) << family << px << bold << c << visible;
         };
-        row("Image1", {56, 48, 281, 73}, "", "Tahoma", 11, false, text, true);
+        row("Image1", Layout::HandBox, "", "Tahoma", 11, false, text, true);
         row("Label1", {388, 149, 94, 32}, "Richtig", "Arial", 27, true, QColor(0, 128, 0), false);
         row("Label2", {388, 187, 87, 32}, "Falsch", "Arial", 27, true, QColor(255, 0, 0), false);
-        row("Image2", {370, 48, 647, 73}, "", "Tahoma", 11, false, text, true);
+        row("Image2", Layout::BackgroundBox, "", "Tahoma", 11, false, text, true);
         row("Label3", {512, 149, 428, 32}, "Zum starten auf nächste klicken ", "Arial", 27, true,
             text, true);
         row("Label4", {512, 201, 496, 14},
@@ -88,10 +89,10 @@ private slots:
             "Arial", 11, true, text, true);
         row("Label5", {512, 221, 311, 14}, "An Wortende und Wortanfang darf keine Leerstelle sein.",
             "Arial", 11, true, text, true);
-        row("Button1", {224, 200, 113, 25}, "Nächste", "Tahoma", 11, false, text, true);
+        row("Button1", Layout::NextButton, "Nächste", "Tahoma", 11, false, text, true);
         row("Button2", {56, 200, 113, 25}, "Eingabe überprüfen", "Tahoma", 11, false, text, true);
         row("Edit1", {56, 160, 281, 21}, "", "Tahoma", 11, false, text, true);
-        row("Button3", {56, 309, 185, 25}, "Alle Karten mit Wertigkeit anzeigen", "Tahoma", 11,
+        row("Button3", Layout::ChartButton, "Alle Karten mit Wertigkeit anzeigen", "Tahoma", 11,
             false, text, true);
         row("Button4", {56, 257, 113, 25}, "Lösung anzeigen", "Tahoma", 11, false, text, true);
     }
@@ -234,18 +235,21 @@ private slots:
         QCOMPARE(Form1->font().pixelSize(), windowFontPixels);
         const int height = metrics.textHeight(Form1->font());
         const auto s = [height](int v) { return FormScaling::Scale(v, height, 13); };
-        QCOMPARE(Form1->size(), QSize(s(1025), s(342)));
-        QCOMPARE(Form1->Image1->geometry(), QRect(s(56), s(48), s(281), s(73)));
-        QCOMPARE(Form1->Image2->geometry(), QRect(s(370), s(48), s(647), s(73)));
-        QCOMPARE(Form1->Button3->geometry(), QRect(s(56), s(309), s(185), s(25)));
+        const auto scaled = [s](const QRect& r) {
+            return QRect(s(r.x()), s(r.y()), s(r.width()), s(r.height()));
+        };
+        QCOMPARE(Form1->size(), scaled(QRect({}, Layout::MainWindow)).size());
+        QCOMPARE(Form1->Image1->geometry(), scaled(Layout::HandBox));
+        QCOMPARE(Form1->Image2->geometry(), scaled(Layout::BackgroundBox));
+        QCOMPARE(Form1->Button3->geometry(), scaled(Layout::ChartButton));
         QCOMPARE(Form1->Edit1->geometry(), QRect(s(56), s(160), s(281), s(21)));
         QCOMPARE(Form1->Label4->pos(), QPoint(s(512), s(201)));
         QCOMPARE(Form1->Label3->font().pixelSize(), s(27));
         QCOMPARE(Form1->Label3->width(),
                  QFontMetrics(Form1->Label3->font()).horizontalAdvance(Form1->Label3->text()));
         QCOMPARE(Form1->Button1->font().pixelSize(), windowFontPixels);
-        QCOMPARE(Form2->size(), QSize(s(796), s(753)));
-        QCOMPARE(Form2->Image1->size(), QSize(s(801), s(758)));
+        QCOMPARE(Form2->size(), scaled(QRect({}, Layout::ChartWindow)).size());
+        QCOMPARE(Form2->Image1->geometry(), scaled(Layout::ChartBox));
     }
 
     void startShowsEmptyBoxesAndTheHints()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HandCategories.h"
+#include "Layout.h"
 #include "Pixels.h"
 #include "StopProcess.h"
 #include "XSession.h"
@@ -13,9 +14,8 @@
 class TrainerProcess
 {
 public:
-    static constexpr QSize MainSize{1025, 342};
-    static constexpr QPoint NextButton{224 + 56, 200 + 12};
-    static constexpr QPoint ChartButton{56 + 92, 309 + 12};
+    static constexpr QPoint NextButton = Layout::NextButton.center();
+    static constexpr QPoint ChartButton = Layout::ChartButton.center();
 
     explicit TrainerProcess(const XSession& x) : x(x) {}
     ~TrainerProcess() { StopProcess(process); }
@@ -35,7 +35,27 @@ public:
         return process.waitForStarted(5000);
     }
 
-    XSession::Window MainWindow() const { return x.WaitFor("Blattkunde", MainSize); }
+    // The main window once it has painted, and so takes a click: until then the server shows
+    // what lay under it, one colour, where the Next button's caption stands.
+    XSession::Window MainWindow() const
+    {
+        const XSession::Window main = x.WaitFor("Blattkunde", Layout::MainWindow);
+        const bool painted =
+            main.id &&
+            QTest::qWaitFor([&] { return Inked(x.Grab(main, Layout::NextButton)); }, 15000);
+        return painted ? main : XSession::Window{};
+    }
+
+    XSession::Window ChartWindow() const { return x.WaitFor("Alle Karten", Layout::ChartWindow); }
+
+    // Whether the chart window comes to show this picture, cut by its client area, in time.
+    bool ShowsChart(const XSession::Window& chart, const QImage& picture,
+                    int timeoutMs = 5000) const
+    {
+        return QTest::qWaitFor(
+            [&] { return Matches(x.Grab(chart), QRect({}, Layout::ChartWindow), picture); },
+            timeoutMs);
+    }
 
     // Error boxes carry the program's title too; they are its windows of another size.
     XSession::Window ErrorBox(int timeoutMs = 15000) const
@@ -44,7 +64,7 @@ public:
         const bool seen = QTest::qWaitFor(
             [&] {
                 for (const XSession::Window& w : x.Windows())
-                    if (w.title == "Blattkunde" && w.geometry.size() != MainSize)
+                    if (w.title == "Blattkunde" && w.geometry.size() != Layout::MainWindow)
                         box = w;
                 return box.id != 0;
             },
@@ -57,15 +77,14 @@ public:
                   const std::function<QImage(const std::string&)>& picture,
                   int timeoutMs = 5000) const
     {
-        const QRect handBox(56, 48, 281, 73), backgroundBox(370, 48, 647, 73);
         int shown = 0;
         const bool seen = QTest::qWaitFor(
             [&] {
                 const QImage screen = x.Grab(main);
-                if (!Matches(screen, backgroundBox, picture(BackgroundPicture)))
+                if (!Matches(screen, Layout::BackgroundBox, picture(BackgroundPicture)))
                     return false;
                 for (int n = FirstCategory; n <= LastCategory; ++n)
-                    if (Matches(screen, handBox, picture(FindHandCategory(n)->handPicture)))
+                    if (Matches(screen, Layout::HandBox, picture(FindHandCategory(n)->handPicture)))
                         shown = n;
                 return shown != 0;
             },
@@ -85,6 +104,16 @@ public:
     static bool Matches(const QImage& screen, const QRect& box, const QImage& picture)
     {
         return screen.copy(box) == Pixels::Cut(picture, box.size());
+    }
+
+    // Whether anything is drawn on this part of the screen: more than one colour.
+    static bool Inked(const QImage& part)
+    {
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x)
+                if (part.pixel(x, y) != part.pixel(0, 0))
+                    return true;
+        return false;
     }
 
 private:

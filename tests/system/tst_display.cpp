@@ -204,7 +204,7 @@ private slots:
         trainer.setProcessEnvironment(environment);
         trainer.start(program, arguments);
         QVERIFY(trainer.waitForStarted(5000));
-        const XSession::Window main = x.WaitFor("Blattkunde", TrainerProcess::MainSize);
+        const XSession::Window main = x.WaitFor("Blattkunde", Layout::MainWindow);
         const bool shown = main.id != 0;
         if (shown) {
             x.Close(main);
@@ -229,7 +229,7 @@ private slots:
         QProcess trainer;
         trainer.setProcessEnvironment(Environment({"DISPLAY=$X"}, home.path()));
         trainer.start(launcher, {});
-        const XSession::Window main = x.WaitFor("Blattkunde", TrainerProcess::MainSize);
+        const XSession::Window main = x.WaitFor("Blattkunde", Layout::MainWindow);
         QString resourceClass;
         if (main.id) {
             Display* display = XOpenDisplay(qPrintable(x.DisplayName()));

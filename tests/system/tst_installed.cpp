@@ -56,21 +56,15 @@ class InstalledTest : public QObject
     void UseAsALearner(TrainerProcess& trainer, const XSession& x)
     {
         const XSession::Window main = trainer.MainWindow();
-        QVERIFY2(main.id, "no main window");
-        QTest::qWait(500);
+        QVERIFY2(main.id, "no main window, or one that never painted");
+        // A picture that fails at start-up is reported before the main window shows.
         QVERIFY2(!trainer.ErrorBox(0).id, "an error box at start-up");
         x.Click(main, TrainerProcess::NextButton);
         QVERIFY2(trainer.ShownHand(main, Pictures()), "the installed pictures never appeared");
         x.Click(main, TrainerProcess::ChartButton);
-        const XSession::Window chart = x.WaitFor("Alle Karten", QSize(796, 753));
+        const XSession::Window chart = trainer.ChartWindow();
         QVERIFY2(chart.id, "no chart window");
-        const QImage picture = Pictures()(ChartPicture);
-        bool seen = false;
-        for (int attempt = 0; attempt < 100 && !seen; ++attempt) {
-            QTest::qWait(50);
-            seen = TrainerProcess::Matches(x.Grab(chart), QRect(0, 0, 796, 753), picture);
-        }
-        QVERIFY2(seen, "the chart never appeared");
+        QVERIFY2(trainer.ShowsChart(chart, Pictures()(ChartPicture)), "the chart never appeared");
         QVERIFY2(!trainer.ErrorBox(0).id, "an unexpected error box");
         QCOMPARE(trainer.CloseAndWait(main), 0);
     }

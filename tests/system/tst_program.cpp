@@ -20,10 +20,9 @@ private slots:
         TrainerProcess trainer(x);
         QVERIFY(trainer.Start(program, QDir::currentPath()));
         const XSession::Window main = trainer.MainWindow();
-        QVERIFY2(main.id, "no main window");
+        QVERIFY2(main.id, "no main window, or one that never painted");
         QCOMPARE(main.geometry.topLeft(), QPoint(0, 0));
         QVERIFY(x.HasIcon(main));
-        QTest::qWait(300);
         x.Click(main, TrainerProcess::NextButton);
         const int hand =
             trainer.ShownHand(main, [&](const std::string& p) { return cards.Image(p); });
@@ -40,13 +39,12 @@ private slots:
         const XSession::Window box = trainer.ErrorBox();
         QVERIFY2(box.id, "no error box at start-up");
         for (const XSession::Window& w : x.Windows())
-            QVERIFY2(w.geometry.size() != TrainerProcess::MainSize,
+            QVERIFY2(w.geometry.size() != Layout::MainWindow,
                      "the main window came before the error box");
         x.Close(box);
         QVERIFY(x.WaitUntilGone(box));
         const XSession::Window main = trainer.MainWindow();
-        QVERIFY2(main.id, "no main window after the error box");
-        QTest::qWait(300);
+        QVERIFY2(main.id, "no painted main window after the error box");
         x.Click(main, TrainerProcess::NextButton);
         const XSession::Window second = trainer.ErrorBox();
         QVERIFY2(second.id, "no error box for the background picture");
@@ -80,19 +78,12 @@ private slots:
         TrainerProcess trainer(x);
         QVERIFY(trainer.Start(program, QDir::currentPath()));
         const XSession::Window main = trainer.MainWindow();
-        QVERIFY(main.id);
-        QTest::qWait(300);
+        QVERIFY2(main.id, "no main window, or one that never painted");
         x.Click(main, TrainerProcess::ChartButton);
-        const XSession::Window chart = x.WaitFor("Alle Karten", QSize(796, 753));
+        const XSession::Window chart = trainer.ChartWindow();
         QVERIFY2(chart.id, "no chart window");
         QCOMPARE(x.TransientFor(chart), main.id);
-        bool seen = false;
-        for (int attempt = 0; attempt < 100 && !seen; ++attempt) {
-            QTest::qWait(50);
-            seen = TrainerProcess::Matches(x.Grab(chart), QRect(0, 0, 796, 753),
-                                           cards.Image(ChartPicture));
-        }
-        QVERIFY2(seen, "the chart never appeared");
+        QVERIFY2(trainer.ShowsChart(chart, cards.Image(ChartPicture)), "the chart never appeared");
         QCOMPARE(trainer.CloseAndWait(main), 0);
     }
 };

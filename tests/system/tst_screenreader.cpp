@@ -150,7 +150,7 @@ private slots:
         const QImage explanation = Card(FindHandCategory(hand)->explanationPicture);
         QVERIFY2(QTest::qWaitFor(
                      [&] {
-                         return TrainerProcess::Matches(x.Grab(main), QRect(370, 48, 647, 73),
+                         return TrainerProcess::Matches(x.Grab(main), Layout::BackgroundBox,
                                                         explanation);
                      },
                      5000),

@@ -70,8 +70,8 @@ class WaylandTest : public QObject
                     return false;
                 const QRect box =
                     Box(last, [&](QRgb p, int left, int y) { return p != empty.pixel(left, y); });
-                if (box.width() < TrainerProcess::MainSize.width() ||
-                    box.height() < TrainerProcess::MainSize.height())
+                if (box.width() < Layout::MainWindow.width() ||
+                    box.height() < Layout::MainWindow.height())
                     return false;
                 const QImage words = last.copy(caption.translated(box.topLeft()));
                 if (!Box(words, [&](QRgb p, int, int) { return p != words.pixel(0, 0); }).isValid())
@@ -157,7 +157,7 @@ private slots:
         x.Click(main, TrainerProcess::ChartButton);
         // Where the chart window stands is the shell's choice: its picture is looked for by the
         // colour at its middle, then compared whole.
-        const QImage chart = Pixels::Cut(cards.Image(ChartPicture), QSize(796, 753));
+        const QImage chart = Pixels::Cut(cards.Image(ChartPicture), Layout::ChartWindow);
         const QRgb middle = chart.pixel(chart.width() / 2, chart.height() / 2);
         const bool chartShown = QTest::qWaitFor(
             [&] {

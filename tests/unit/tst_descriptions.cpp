@@ -79,11 +79,11 @@ private slots:
         QTest::newRow("two pair explained")
             << "two_pair_explanation.bmp"
             << "two pair = Zwei Paare. Zwei Paare verschiedener Werte. Im Beispiel zählen Pik "
-               "Dame, Karo Dame, Herz Acht und Kreuz Acht, Pik Vier zählt nicht.";
+               "Dame, Karo Dame, Herz Acht und Kreuz Acht; Pik Vier zählt nicht.";
         QTest::newRow("high card explained")
             << "high_card_explanation.bmp"
             << "high card = Höchste Karte. Keine Kombination: es zählt die höchste Karte. Im "
-               "Beispiel zählt Pik Ass, Karo Bube, Kreuz Acht, Herz Sechs und Pik Drei zählen "
+               "Beispiel zählt Pik Ass; Karo Bube, Kreuz Acht, Herz Sechs und Pik Drei zählen "
                "nicht.";
         QTest::newRow("flush explained")
             << "flush_explanation.bmp"
@@ -149,7 +149,7 @@ private slots:
         };
         const QString example =
             others.isEmpty() ? "Im Beispiel: " + cards.join(", ") + "."
-                             : QString("Im Beispiel %1 %2, %3 %4 nicht.")
+                             : QString("Im Beispiel %1 %2; %3 %4 nicht.")
                                    .arg(verb(counted), said(counted), said(others), verb(others));
         const QString explained = OfShipped(QString::fromStdString(category->explanationFile));
         QVERIFY2(explained.endsWith(". " + example), qPrintable(explained));

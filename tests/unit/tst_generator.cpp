@@ -51,18 +51,16 @@ private slots:
         Generator generator;
         generator.Seed(0xFFFFFFFFu);
         // (2^32 - 1) * 22695477 + 1 wraps to 2^32 - 22695476, then one more step.
-        const std::uint32_t afterSeed = 0xFFFFFFFFu * Generator::Multiplier + 1u;
-        QCOMPARE(generator.State(), afterSeed);
-        const int output = generator.Next();
-        QVERIFY(output >= 0 && output < Generator::Range);
-        QCOMPARE(generator.State(), afterSeed * Generator::Multiplier + 1u);
+        QCOMPARE(generator.State(), 4272271820u);
+        QCOMPARE(generator.Next(), 561);
+        QCOMPARE(generator.State(), 2184312637u);
     }
 
     void everyCategoryComesUpAsOftenAsTheRangeAllows()
     {
         // Over one full period of the 15 output bits every category appears; 1 to 8 once more.
         QList<int> counts(10, 0);
-        for (int r = 0; r < Generator::Range; ++r)
+        for (int r = 0; r < 32768; ++r)
             ++counts[Exercise::DrawnCategory(r) - FirstCategory];
         QCOMPARE(counts, (QList<int>{3277, 3277, 3277, 3277, 3277, 3277, 3277, 3277, 3276, 3276}));
         Generator generator;

@@ -10,7 +10,7 @@
 
 #include <cerrno>
 
-// The form library's picture: it keeps the last good one and reports in its own exceptions
+// The platform layer's picture: it keeps the last good one and reports in its own exceptions
 // and words what the reader refuses.
 class PictureTest : public QObject, PictureFolder
 {
