@@ -201,17 +201,6 @@ std::unique_ptr<FileBuffer> ReadWholeFile(const QString& path)
     return bytes;
 }
 
-// What the system says of a name whose characters the code page has no room for: on Windows the
-// name reaches the file system with those characters replaced, which no file name may hold.
-std::error_code UnholdableName()
-{
-#ifdef BLATTKUNDE_WINDOWS_READING
-    return std::error_code(ERROR_INVALID_NAME, std::system_category());
-#else
-    return std::make_error_code(std::errc::illegal_byte_sequence);
-#endif
-}
-
 } // namespace
 
 BitmapFile::BitmapFile(std::unique_ptr<FileBuffer> bytes) : bytes(std::move(bytes)) {}
@@ -219,18 +208,14 @@ BitmapFile::BitmapFile(BitmapFile&&) noexcept = default;
 BitmapFile& BitmapFile::operator=(BitmapFile&&) noexcept = default;
 BitmapFile::~BitmapFile() = default;
 
-BitmapFile BitmapFile::Read(const std::string& fileName)
+BitmapFile BitmapFile::Read(const CodePageText& fileName)
 {
+    // A relative name is handed to the system as it is, so that the working folder's own name,
+    // in whatever letters or bytes, never passes through the code page.
     const QString path = Windows1252::Decode(fileName);
     const QString extension = QFileInfo(path).suffix();
     if (extension.compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0)
         throw BitmapError(BitmapError::Kind::UnknownExtension, extension);
-    // The home platform sees the whole path in its code page: a folder whose name the page
-    // cannot hold would reach another file there, or none.
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!Windows1252::Holds(absolute))
-        throw BitmapError(BitmapError::Kind::CannotOpen,
-                          Windows1252::Decode(Windows1252::Encode(absolute)), UnholdableName());
     std::unique_ptr<FileBuffer> bytes = ReadWholeFile(path);
     if (!BitmapValidator::IsWellFormed(bytes->Bytes(), MaximumPixelBytes))
         throw BitmapError(BitmapError::Kind::Invalid);

@@ -64,11 +64,16 @@ void TForm1::Button1Click(TObject*)
 
 void TForm1::Button2Click(TObject*)
 {
-    exercise.Check();
-    if (!Label1->isHidden())
+    switch (exercise.Check()) {
+    case Verdict::Right:
         Announce(this, Label1->text() + QStringLiteral(". ") + Image2->accessibleDescription());
-    else if (!Label2->isHidden())
+        break;
+    case Verdict::Wrong:
         Announce(this, Label2->text());
+        break;
+    case Verdict::None:
+        break;
+    }
 }
 
 void TForm1::Button3Click(TObject*)
@@ -83,20 +88,37 @@ void TForm1::Button4Click(TObject*)
         Announce(this, Image2->accessibleDescription());
 }
 
-void TForm1::SetLabelVisible(Label label, bool visible)
+void TForm1::SetNoticeVisible(Notice notice, bool visible)
 {
-    TLabel* const labels[] = {Label1, Label2, Label3, Label4, Label5};
-    labels[static_cast<int>(label)]->setVisible(visible);
+    TLabel* label = nullptr;
+    switch (notice) {
+    case Notice::Right:
+        label = Label1;
+        break;
+    case Notice::Wrong:
+        label = Label2;
+        break;
+    case Notice::StartHint:
+        label = Label3;
+        break;
+    case Notice::AnswerRule:
+        label = Label4;
+        break;
+    case Notice::BlankRule:
+        label = Label5;
+        break;
+    }
+    label->setVisible(visible);
 }
 
-void TForm1::LoadPicture(PictureBox box, const std::string& path)
+void TForm1::LoadPicture(PictureBox box, const CodePageText& path)
 {
-    TImage* image = box == PictureBox::Image1 ? Image1 : Image2;
+    TImage* image = box == PictureBox::Hand ? Image1 : Image2;
     image->Picture.LoadFromFile(path);
     Describe(image, QAccessible::isActive());
 }
 
-std::string TForm1::AnswerText() const
+CodePageText TForm1::AnswerText() const
 {
     return Edit1->Text();
 }

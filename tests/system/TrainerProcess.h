@@ -54,7 +54,7 @@ public:
 
     // The category whose hand shows beside the background picture, or 0 if none appears in time.
     int ShownHand(const XSession::Window& main,
-                  const std::function<QImage(const std::string&)>& picture,
+                  const std::function<QImage(const CodePageText&)>& picture,
                   int timeoutMs = 5000) const
     {
         const QRect handBox(56, 48, 281, 73), backgroundBox(370, 48, 647, 73);
@@ -62,7 +62,7 @@ public:
         const bool seen = QTest::qWaitFor(
             [&] {
                 const QImage screen = x.Grab(main);
-                if (!Matches(screen, backgroundBox, picture(BackgroundPicture)))
+                if (!Matches(screen, backgroundBox, picture(BackgroundPicture())))
                     return false;
                 for (int n = FirstCategory; n <= LastCategory; ++n)
                     if (Matches(screen, handBox, picture(FindHandCategory(n)->handPicture)))

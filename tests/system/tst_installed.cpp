@@ -44,11 +44,11 @@ class InstalledTest : public QObject
     }
 
     // The picture the trainer should show, read from the package's own data folder.
-    std::function<QImage(const std::string&)> Pictures() const
+    std::function<QImage(const CodePageText&)> Pictures() const
     {
         const QDir data(InRoot("usr/share/blattkunde"));
-        return [data](const std::string& path) {
-            return QImage(data.filePath(QString::fromStdString(path)));
+        return [data](const CodePageText& path) {
+            return QImage(data.filePath(QString::fromStdString(path.ToUtf8())));
         };
     }
 
@@ -64,7 +64,7 @@ class InstalledTest : public QObject
         x.Click(main, TrainerProcess::ChartButton);
         const XSession::Window chart = x.WaitFor("Alle Karten", QSize(796, 753));
         QVERIFY2(chart.id, "no chart window");
-        const QImage picture = Pictures()(ChartPicture);
+        const QImage picture = Pictures()(ChartPicture());
         bool seen = false;
         for (int attempt = 0; attempt < 100 && !seen; ++attempt) {
             QTest::qWait(50);

@@ -26,7 +26,7 @@ private slots:
         QTest::qWait(300);
         x.Click(main, TrainerProcess::NextButton);
         const int hand =
-            trainer.ShownHand(main, [&](const std::string& p) { return cards.Image(p); });
+            trainer.ShownHand(main, [&](const CodePageText& p) { return cards.Image(p); });
         QVERIFY2(hand, "the hand and background pictures never appeared");
         QVERIFY2(!trainer.ErrorBox(0).id, "an unexpected error box");
         QCOMPARE(trainer.CloseAndWait(main), 0);
@@ -90,7 +90,7 @@ private slots:
         for (int attempt = 0; attempt < 100 && !seen; ++attempt) {
             QTest::qWait(50);
             seen = TrainerProcess::Matches(x.Grab(chart), QRect(0, 0, 796, 753),
-                                           cards.Image(ChartPicture));
+                                           cards.Image(ChartPicture()));
         }
         QVERIFY2(seen, "the chart never appeared");
         QCOMPARE(trainer.CloseAndWait(main), 0);

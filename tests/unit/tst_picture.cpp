@@ -10,11 +10,26 @@
 
 #include <cerrno>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 // The form library's picture: it keeps the last good one and reports in its own exceptions
 // and words what the reader refuses.
 class PictureTest : public QObject, PictureFolder
 {
     Q_OBJECT
+
+    // Made and entered by the bytes of its name, which Qt cannot spell when they are no UTF-8.
+    static bool MakeAndEnter(const QByteArray& path)
+    {
+#ifdef Q_OS_WIN
+        return QDir().mkpath(QFile::decodeName(path)) && QDir::setCurrent(QFile::decodeName(path));
+#else
+        return ::mkdir(path.constData(), 0700) == 0 && ::chdir(path.constData()) == 0;
+#endif
+    }
 
     static QImage Shown(const TPicture& picture)
     {
@@ -29,8 +44,6 @@ private slots:
         BitmapFixture::Write(Path("bad.bmp"), "not a picture at all\n");
         BitmapFixture::WriteBitmap(Path("picture.png"), good);
         QDir(Root()).mkdir("folder.bmp");
-        QDir(Root()).mkdir("Łódź");
-        BitmapFixture::WriteBitmap(Path("Łódź/good.bmp"), good);
     }
 
     void loadingTellsOnceAndShowsThePicture()
@@ -85,21 +98,42 @@ private slots:
         QCOMPARE(Shown(picture), good);
     }
 
-    // A working folder whose name the code page cannot hold: the path shown as the code page
-    // shows it, its missing letters as '?'.
-    void folderTheCodePageCannotNameIsAnOpenError()
+    // The pictures are named relative to the working folder, so its name never passes through
+    // the code page: they are read from a folder of any name, and a missing one names the
+    // folder in its own letters, or with replacement characters for bytes that are no UTF-8.
+    void readFromAWorkingFolderOfAnyName_data()
     {
+        QTest::addColumn<QByteArray>("folder"); // as the file system holds it
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("umlauts and blanks")
+            << QString("Jürgen Übungsmappe (neu)").toUtf8() << "Jürgen Übungsmappe (neu)";
+        QTest::newRow("Polish") << QString("Łódź Karten").toUtf8() << "Łódź Karten";
+        QTest::newRow("Turkish") << QString("Şükrü Öztürk").toUtf8() << "Şükrü Öztürk";
+        QTest::newRow("outside the basic plane") << QString("Karten 🂡").toUtf8() << "Karten 🂡";
+#ifndef Q_OS_WIN
+        QTest::newRow("no UTF-8") << QByteArray("Karten \xe9t\xe9") << "Karten \uFFFDt\uFFFD";
+#endif
+    }
+    void readFromAWorkingFolderOfAnyName()
+    {
+        QFETCH(QByteArray, folder);
+        QFETCH(QString, shown);
         TPicture picture;
-        const WorkingFolder folder(Path("Łódź"));
-        QVERIFY(folder.Switched());
-        try {
-            picture.LoadFromFile("good.bmp");
-            QFAIL("no error");
-        } catch (const EFOpenError& error) {
-            const QString shown = QFileInfo(Path("?ód?/good.bmp")).absoluteFilePath();
-            QCOMPARE(error.Message(), ErrorTexts::OpenError(shown, EILSEQ));
+        {
+            const WorkingFolder back(QDir::currentPath());
+            QVERIFY(MakeAndEnter(QFile::encodeName(Root()) + '/' + folder));
+            BitmapFixture::WriteBitmap("good.bmp", good);
+            picture.LoadFromFile(CodePageText::FromUtf8("good.bmp"));
+            QCOMPARE(Shown(picture), good);
+            try {
+                picture.LoadFromFile(CodePageText::FromUtf8("missing.bmp"));
+                QFAIL("no error");
+            } catch (const EFOpenError& error) {
+                const QString absolute = QFileInfo(Root()).absoluteFilePath() + '/' + shown;
+                QCOMPARE(error.Message(), ErrorTexts::OpenError(absolute + "/missing.bmp", ENOENT));
+            }
         }
-        QVERIFY(picture.Empty());
+        QCOMPARE(Shown(picture), good);
     }
 };
 
