@@ -209,6 +209,40 @@ unsigned long XSession::WindowProperty(unsigned long window, const char* name) c
     return value;
 }
 
+QString XSession::CopiedText(const Window& window, int timeoutMs) const
+{
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom into = XInternAtom(display, "BLATTKUNDE_COPIED", False);
+    // Whatever the clipboard held before is no answer.
+    const ::Window reader = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1,
+                                                0, 0, 0);
+    XSetSelectionOwner(display, clipboard, reader, CurrentTime);
+    XSetInputFocus(display, window.id, RevertToParent, CurrentTime);
+    Key(XK_c, Control);
+    QString text;
+    QTest::qWaitFor(
+        [&] {
+            const ::Window owner = XGetSelectionOwner(display, clipboard);
+            if (owner == None || owner == reader)
+                return false;
+            XConvertSelection(display, clipboard, utf8, into, reader, CurrentTime);
+            XSync(display, False);
+            XEvent event{};
+            if (!QTest::qWaitFor(
+                    [&] { return XCheckTypedWindowEvent(display, reader, SelectionNotify, &event); },
+                    1000) ||
+                event.xselection.property == None)
+                return false;
+            text = Property(reader, "BLATTKUNDE_COPIED");
+            return !text.isEmpty();
+        },
+        timeoutMs);
+    XDestroyWindow(display, reader);
+    XSync(display, False);
+    return text;
+}
+
 bool XSession::HasWindowManager() const
 {
     return WindowProperty(DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK") != 0;

@@ -53,6 +53,9 @@ public:
     };
     void Key(unsigned long keysym, Modifier modifier = NoModifier) const;
     void Type(const QString& text) const;
+    // What the window gives for Ctrl+C, as a learner copies a message box's text to pass it on;
+    // empty if nothing comes in time.
+    QString CopiedText(const Window& window, int timeoutMs = 10000) const;
     // Whether a window manager has announced itself on the root window (EWMH).
     bool HasWindowManager() const;
     // Waits until the window manager gives the keyboard to a window with this title; its
