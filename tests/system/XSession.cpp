@@ -215,13 +215,13 @@ QString XSession::CopiedText(const Window& window, int timeoutMs) const
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     const Atom into = XInternAtom(display, "BLATTKUNDE_COPIED", False);
     // Whatever the clipboard held before is no answer.
-    const ::Window reader = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1,
-                                                0, 0, 0);
+    const ::Window reader =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     XSetSelectionOwner(display, clipboard, reader, CurrentTime);
     XSetInputFocus(display, window.id, RevertToParent, CurrentTime);
     Key(XK_c, Control);
     QString text;
-    QTest::qWaitFor(
+    const bool copied = QTest::qWaitFor(
         [&] {
             const ::Window owner = XGetSelectionOwner(display, clipboard);
             if (owner == None || owner == reader)
@@ -230,7 +230,9 @@ QString XSession::CopiedText(const Window& window, int timeoutMs) const
             XSync(display, False);
             XEvent event{};
             if (!QTest::qWaitFor(
-                    [&] { return XCheckTypedWindowEvent(display, reader, SelectionNotify, &event); },
+                    [&] {
+                        return XCheckTypedWindowEvent(display, reader, SelectionNotify, &event);
+                    },
                     1000) ||
                 event.xselection.property == None)
                 return false;
@@ -240,7 +242,7 @@ QString XSession::CopiedText(const Window& window, int timeoutMs) const
         timeoutMs);
     XDestroyWindow(display, reader);
     XSync(display, False);
-    return text;
+    return copied ? text : QString();
 }
 
 bool XSession::HasWindowManager() const
