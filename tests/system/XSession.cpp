@@ -209,6 +209,17 @@ unsigned long XSession::WindowProperty(unsigned long window, const char* name) c
     return value;
 }
 
+QString XSession::WindowClass(const Window& window) const
+{
+    XClassHint hint{};
+    if (!XGetClassHint(display, window.id, &hint))
+        return {};
+    const QString resourceClass = QString::fromUtf8(hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return resourceClass;
+}
+
 QString XSession::CopiedText(const Window& window, int timeoutMs) const
 {
     const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
@@ -218,11 +229,12 @@ QString XSession::CopiedText(const Window& window, int timeoutMs) const
     const ::Window reader =
         XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     XSetSelectionOwner(display, clipboard, reader, CurrentTime);
-    XSetInputFocus(display, window.id, RevertToParent, CurrentTime);
-    Key(XK_c, Control);
     QString text;
     const bool copied = QTest::qWaitFor(
         [&] {
+            // Asked again until the box has the keyboard.
+            XSetInputFocus(display, window.id, RevertToParent, CurrentTime);
+            Key(XK_c, Control);
             const ::Window owner = XGetSelectionOwner(display, clipboard);
             if (owner == None || owner == reader)
                 return false;

@@ -40,6 +40,9 @@ public:
     // What the window manager's close box does.
     void Close(const Window& window) const;
     unsigned long TransientFor(const Window& window) const;
+    // The class of the window's WM_CLASS, which docks pair with a desktop entry; Qt writes it
+    // in UTF-8.
+    QString WindowClass(const Window& window) const;
     bool HasIcon(const Window& window) const;
 
     // The keyboard, as the focused window gets it: one key (an X keysym), with Shift or Alt held
