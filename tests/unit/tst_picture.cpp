@@ -6,9 +6,11 @@
 #include "Windows1252.h"
 #include "WorkingFolder.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -118,10 +120,16 @@ private slots:
     {
         QFETCH(QByteArray, folder);
         QFETCH(QString, shown);
+        const QByteArray path = QFile::encodeName(Root()) + '/' + folder;
+        // Renamed afterwards to a name Qt can spell, so that the suite's folder goes whole.
+        const auto removable = qScopeGuard([&] {
+            std::rename(path.constData(), QFile::encodeName(Path("read")).constData());
+            QDir(Path("read")).removeRecursively();
+        });
         TPicture picture;
         {
             const WorkingFolder back(QDir::currentPath());
-            QVERIFY(MakeAndEnter(QFile::encodeName(Root()) + '/' + folder));
+            QVERIFY(MakeAndEnter(path));
             BitmapFixture::WriteBitmap("good.bmp", good);
             picture.LoadFromFile(CodePageText::FromUtf8("good.bmp"));
             QCOMPARE(Shown(picture), good);
