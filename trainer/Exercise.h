@@ -17,7 +17,8 @@ public:
 
     void Begin(); // the window has been created
     void Next();  // "Nächste"
-    // "Eingabe überprüfen": the verdict shown, if a picture missing for it did not end the check.
+    // "Eingabe überprüfen": says the verdict it showed; a picture that cannot be loaded ends it
+    // with its error instead.
     Verdict Check();
     void ShowSolution(); // "Lösung anzeigen"
 
