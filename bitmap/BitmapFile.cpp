@@ -94,6 +94,20 @@ private:
     CannotOpen(path, std::error_code(int(error), std::system_category()));
 }
 
+// The name as Windows' wide calls take it. A path that comes to Windows' classic limit with the
+// working folder in front is given whole after \\?\, which lifts the limit, as Qt gives its own
+// file names: a per-user install deep in a long profile still finds its pictures.
+std::wstring NativeName(const QString& path)
+{
+    const QString absolute =
+        QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (absolute.size() < MAX_PATH)
+        return QDir::toNativeSeparators(path).toStdWString();
+    if (absolute.startsWith(QLatin1String("\\\\")))
+        return (QLatin1String("\\\\?\\UNC\\") + absolute.mid(2)).toStdWString();
+    return (QLatin1String("\\\\?\\") + absolute).toStdWString();
+}
+
 // Opened as the form library opens a file for reading, so that what fails says what the system
 // says: a folder in the picture's place is refused with access denied. Only a file on a disk is
 // read, so that a device or a pipe under the picture's name is never waited on.
@@ -101,9 +115,9 @@ class PlatformFile
 {
 public:
     explicit PlatformFile(const QString& path)
-        : path(path), handle(CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(),
-                                         GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+        : path(path), handle(CreateFileW(NativeName(path).c_str(), GENERIC_READ,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr))
     {
         if (handle == INVALID_HANDLE_VALUE)
             CannotOpen(path, GetLastError());

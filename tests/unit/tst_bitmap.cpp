@@ -527,6 +527,35 @@ private slots:
         QCOMPARE(refusal->Type(), BitmapError::Kind::CannotOpen);
         QCOMPARE(refusal->Subject(), QFileInfo(Path("Łódź/b.bmp")).absoluteFilePath());
     }
+
+    // A working folder just short of Windows' classic limit of 260 characters, whose pictures'
+    // whole paths go past it, as a per-user install deep in a long profile: read all the same,
+    // and a missing one named by its whole path.
+    void wholePathPastWindowsClassicLimit()
+    {
+        QString deep = Root();
+        if (deep.size() > 240)
+            QSKIP("the suite's folder is too deep already");
+        while (deep.size() < 250)
+            deep += '/' + QString(qMin(100, 250 - int(deep.size()) - 1), QChar('d'));
+        QVERIFY(QDir().mkpath(deep + "/cards"));
+        const QString name = "cards/a_picture_past_the_limit.bmp";
+        QVERIFY((deep + '/' + name).size() > 260);
+        BitmapFixture::WriteBitmap(deep + '/' + name, good);
+        QImage read;
+        std::optional<BitmapError> refusal;
+        {
+            const WorkingFolder folder(deep);
+            QVERIFY(folder.Switched());
+            read = Read(name);
+            refusal = Refusal("cards/missing_past_the_limit.bmp");
+        }
+        QCOMPARE(read, good);
+        QVERIFY(refusal);
+        QCOMPARE(refusal->Type(), BitmapError::Kind::CannotOpen);
+        QCOMPARE(refusal->Subject(),
+                 QFileInfo(deep + "/cards/missing_past_the_limit.bmp").absoluteFilePath());
+    }
 };
 
 QTEST_GUILESS_MAIN(BitmapTest)
