@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* owner) : TForm(owner), exercise(*this)
@@ -88,27 +90,17 @@ void TForm1::Button4Click(TObject*)
         Announce(this, Image2->accessibleDescription());
 }
 
+// The notices as the form description places them.
 void TForm1::SetNoticeVisible(Notice notice, bool visible)
 {
-    TLabel* label = nullptr;
-    switch (notice) {
-    case Notice::Right:
-        label = Label1;
-        break;
-    case Notice::Wrong:
-        label = Label2;
-        break;
-    case Notice::StartHint:
-        label = Label3;
-        break;
-    case Notice::AnswerRule:
-        label = Label4;
-        break;
-    case Notice::BlankRule:
-        label = Label5;
-        break;
-    }
-    label->setVisible(visible);
+    const std::pair<Notice, TLabel*> labels[] = {{Notice::Right, Label1},
+                                                 {Notice::Wrong, Label2},
+                                                 {Notice::StartHint, Label3},
+                                                 {Notice::AnswerRule, Label4},
+                                                 {Notice::BlankRule, Label5}};
+    for (const auto& [shown, label] : labels)
+        if (shown == notice)
+            label->setVisible(visible);
 }
 
 void TForm1::LoadPicture(PictureBox box, const CodePageText& path)
