@@ -1,6 +1,23 @@
+#include "BitmapFile.h"
 #include "Windows1252.h"
 
 #include <QTest>
+
+#include <string>
+#include <type_traits>
+
+// Text in the code page is never taken for UTF-8 or for Qt's text, nor they for it: a picture's
+// path in the wrong encoding does not compile.
+static_assert(!std::is_convertible_v<std::string, CodePageText>);
+static_assert(!std::is_constructible_v<CodePageText, std::string>);
+static_assert(!std::is_constructible_v<CodePageText, const char*>);
+static_assert(!std::is_constructible_v<CodePageText, QString>);
+static_assert(!std::is_convertible_v<CodePageText, std::string>);
+static_assert(!std::is_convertible_v<CodePageText, QString>);
+static_assert(!std::is_invocable_v<decltype(&BitmapFile::Read), std::string>);
+static_assert(!std::is_invocable_v<decltype(&BitmapFile::Read), const char*>);
+static_assert(!std::is_invocable_v<decltype(&BitmapFile::Read), QString>);
+static_assert(std::is_invocable_v<decltype(&BitmapFile::Read), CodePageText>);
 
 // The program's code page, Windows-1252, to and from Qt's text.
 class CodePageTest : public QObject
