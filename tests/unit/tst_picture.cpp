@@ -23,13 +23,27 @@ class PictureTest : public QObject, PictureFolder
 {
     Q_OBJECT
 
-    // Made and entered by the bytes of its name, which Qt cannot spell when they are no UTF-8.
-    static bool MakeAndEnter(const QByteArray& path)
+    // A folder of the suite's made and entered by the bytes of its name, which Qt cannot spell
+    // when they are no UTF-8; Windows names files in Unicode, and the bytes are its UTF-8.
+    bool MakeAndEnter(const QByteArray& name) const
     {
 #ifdef Q_OS_WIN
-        return QDir().mkpath(QFile::decodeName(path)) && QDir::setCurrent(QFile::decodeName(path));
+        const QString path = Path(QString::fromUtf8(name));
+        return QDir().mkpath(path) && QDir::setCurrent(path);
 #else
+        const QByteArray path = QFile::encodeName(Root()) + '/' + name;
         return ::mkdir(path.constData(), 0700) == 0 && ::chdir(path.constData()) == 0;
+#endif
+    }
+    // Renamed first to a name Qt can spell.
+    void Remove(const QByteArray& name) const
+    {
+#ifdef Q_OS_WIN
+        QDir(Path(QString::fromUtf8(name))).removeRecursively();
+#else
+        std::rename((QFile::encodeName(Root()) + '/' + name).constData(),
+                    QFile::encodeName(Path("removed")).constData());
+        QDir(Path("removed")).removeRecursively();
 #endif
     }
 
@@ -120,16 +134,11 @@ private slots:
     {
         QFETCH(QByteArray, folder);
         QFETCH(QString, shown);
-        const QByteArray path = QFile::encodeName(Root()) + '/' + folder;
-        // Renamed afterwards to a name Qt can spell, so that the suite's folder goes whole.
-        const auto removable = qScopeGuard([&] {
-            std::rename(path.constData(), QFile::encodeName(Path("read")).constData());
-            QDir(Path("read")).removeRecursively();
-        });
+        const auto removable = qScopeGuard([&] { Remove(folder); });
         TPicture picture;
         {
             const WorkingFolder back(QDir::currentPath());
-            QVERIFY(MakeAndEnter(path));
+            QVERIFY(MakeAndEnter(folder));
             BitmapFixture::WriteBitmap("good.bmp", good);
             picture.LoadFromFile(CodePageText::FromUtf8("good.bmp"));
             QCOMPARE(Shown(picture), good);
