@@ -94,6 +94,20 @@ private:
     CannotOpen(path, std::error_code(int(error), std::system_category()));
 }
 
+// The name as Windows' wide calls take it. A path that comes to Windows' classic limit with the
+// working folder in front is given whole after \\?\, which lifts the limit, as Qt gives its own
+// file names: a per-user install deep in a long profile still finds its pictures.
+std::wstring NativeName(const QString& path)
+{
+    const QString absolute =
+        QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (absolute.size() < MAX_PATH)
+        return QDir::toNativeSeparators(path).toStdWString();
+    if (absolute.startsWith(QLatin1String("\\\\")))
+        return (QLatin1String("\\\\?\\UNC\\") + absolute.mid(2)).toStdWString();
+    return (QLatin1String("\\\\?\\") + absolute).toStdWString();
+}
+
 // Opened as the VCL opens a file for reading, so that what fails says what the system
 // says: a folder in the picture's place is refused with access denied. Only a file on a disk is
 // read, so that a device or a pipe under the picture's name is never waited on.
@@ -101,9 +115,9 @@ class PlatformFile
 {
 public:
     explicit PlatformFile(const QString& path)
-        : path(path), handle(CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(),
-                                         GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+        : path(path), handle(CreateFileW(NativeName(path).c_str(), GENERIC_READ,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr))
     {
         if (handle == INVALID_HANDLE_VALUE)
             CannotOpen(path, GetLastError());
@@ -201,17 +215,6 @@ std::unique_ptr<FileBuffer> ReadWholeFile(const QString& path)
     return bytes;
 }
 
-// What the system says of a name whose characters the code page has no room for: on Windows the
-// name reaches the file system with those characters replaced, which no file name may hold.
-std::error_code UnholdableName()
-{
-#ifdef BLATTKUNDE_WINDOWS_READING
-    return std::error_code(ERROR_INVALID_NAME, std::system_category());
-#else
-    return std::make_error_code(std::errc::illegal_byte_sequence);
-#endif
-}
-
 } // namespace
 
 BitmapFile::BitmapFile(std::unique_ptr<FileBuffer> bytes) : bytes(std::move(bytes)) {}
@@ -219,18 +222,14 @@ BitmapFile::BitmapFile(BitmapFile&&) noexcept = default;
 BitmapFile& BitmapFile::operator=(BitmapFile&&) noexcept = default;
 BitmapFile::~BitmapFile() = default;
 
-BitmapFile BitmapFile::Read(const std::string& fileName)
+BitmapFile BitmapFile::Read(const CodePageText& fileName)
 {
+    // A relative name is handed to the system as it is, so that the working folder's own name,
+    // in whatever letters or bytes, never passes through the code page.
     const QString path = Windows1252::Decode(fileName);
     const QString extension = QFileInfo(path).suffix();
     if (extension.compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0)
         throw BitmapError(BitmapError::Kind::UnknownExtension, extension);
-    // The home platform sees the whole path in its code page: a folder whose name the page
-    // cannot hold would reach another file there, or none.
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!Windows1252::Holds(absolute))
-        throw BitmapError(BitmapError::Kind::CannotOpen,
-                          Windows1252::Decode(Windows1252::Encode(absolute)), UnholdableName());
     std::unique_ptr<FileBuffer> bytes = ReadWholeFile(path);
     if (!BitmapValidator::IsWellFormed(bytes->Bytes(), MaximumPixelBytes))
         throw BitmapError(BitmapError::Kind::Invalid);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "CodePageText.h"
+
 #include <QtGlobal>
 
 #include <memory>
-#include <string>
 
 class FileBuffer;
 class QImage;
@@ -18,10 +19,10 @@ public:
     // Room for such a picture's headers, colour table and some bytes after its pixels.
     static constexpr qint64 MaximumFileBytes = MaximumPixelBytes + 64 * 1024;
 
-    // The name is in the program's code page, Windows-1252, relative to the working folder or
-    // absolute. Throws BitmapError when the file cannot be opened or is no regular file, has
-    // another extension than .bmp, or does not hold a well-formed bitmap of a sensible size.
-    static BitmapFile Read(const std::string& fileName);
+    // The name is relative to the working folder or absolute. Throws BitmapError when the file
+    // cannot be opened or is no regular file, has another extension than .bmp, or does not hold a
+    // well-formed bitmap of a sensible size.
+    static BitmapFile Read(const CodePageText& fileName);
 
     BitmapFile(BitmapFile&&) noexcept;
     BitmapFile& operator=(BitmapFile&&) noexcept;

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <string>
+#include "CodePageText.h"
 
 class QString;
 
-// The 8-bit code page in which the program's texts are held.
+// The one way between Qt's text and the program's code page, Windows-1252.
 namespace Windows1252 {
 
 // Characters that the code page lacks become '?'.
-std::string Encode(const QString& text);
-QString Decode(const std::string& bytes);
-// Whether every character of the text has its place in the code page.
-bool Holds(const QString& text);
+CodePageText Encode(const QString& text);
+QString Decode(const CodePageText& text);
 
 } // namespace Windows1252

@@ -16,17 +16,29 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <string>
+#endif
+
 TApplication* Application = nullptr;
 
 namespace {
 
-// The program file itself, whatever name the launcher started it under.
+// The program file itself, whatever name the launcher started it under, in its own letters:
+// Windows hands the command to main in the code page.
 QString ProgramFile(const QString& command)
 {
 #ifdef Q_OS_LINUX
     const QString file = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     if (!file.isEmpty())
         return file;
+#elif defined(Q_OS_WIN)
+    std::wstring file(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, file.data(), DWORD(file.size()));
+    if (length > 0 && length < file.size())
+        return QString::fromWCharArray(file.data(), qsizetype(length));
 #endif
     return command;
 }

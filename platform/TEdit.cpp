@@ -41,7 +41,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
     setValidator(new FirstLineOnly(this));
 }
 
-std::string TEdit::Text() const
+CodePageText TEdit::Text() const
 {
     return Windows1252::Encode(text());
 }

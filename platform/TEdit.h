@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QLineEdit>
+#include "CodePageText.h"
 
-#include <string>
+#include <QLineEdit>
 
 // A single-line edit box without a length limit. Text pasted or dropped into it keeps only
 // what comes before its first line break, so the box holds exactly what it shows.
@@ -13,6 +13,6 @@ class TEdit : public QLineEdit
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
-    // The contents as an 8-bit Windows-1252 string, exactly as typed.
-    std::string Text() const;
+    // The contents exactly as typed, in the code page: a character it lacks becomes '?'.
+    CodePageText Text() const;
 };

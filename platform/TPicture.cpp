@@ -27,7 +27,7 @@ namespace {
 
 } // namespace
 
-void TPicture::LoadFromFile(const std::string& fileName)
+void TPicture::LoadFromFile(const CodePageText& fileName)
 {
     try {
         undecoded = BitmapFile::Read(fileName);

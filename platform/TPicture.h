@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 
 // Holds the picture last loaded successfully; a failed load leaves it as it was.
 class TPicture
@@ -14,7 +13,7 @@ class TPicture
 public:
     // Throws EFOpenError when the file cannot be opened or is no regular file, and
     // EInvalidGraphic when its contents are not a well-formed bitmap of a sensible size.
-    void LoadFromFile(const std::string& fileName);
+    void LoadFromFile(const CodePageText& fileName);
 
     // Decoded when first asked for, so that a picture read at start-up costs no decoding
     // until it is shown. The file was checked whole when it was read.

@@ -2,6 +2,7 @@
 // the pictures it ships. Usage: makecards <cards folder> <icon file> <digest table>
 #include "HandCategories.h"
 #include "PixelDigest.h"
+#include "Windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -187,7 +188,7 @@ QImage ExplanationPicture(const HandCategory& category)
     Artist painter(&image);
     PaintFelt(painter, image.rect());
 
-    const QString answer = QString::fromStdString(category.answer);
+    const QString answer = Windows1252::Decode(category.answer);
     const QFont title = MakeFont(Face, 23, true);
     DrawText(painter, QRectF(14, 5, 380, 34), answer, title, Cream);
     const qreal after = 14 + QFontMetricsF(title).horizontalAdvance(answer) + 12;
@@ -253,8 +254,8 @@ QImage Chart()
         DrawText(painter, badge, QString::number(place + 1), MakeFont(Face, 17, true),
                  place == 0 ? Black : Cream, Qt::AlignCenter);
 
-        DrawText(painter, QRectF(72, row.top() + 8, 420, 28),
-                 QString::fromStdString(category.answer), MakeFont(Face, 21, true), Black);
+        DrawText(painter, QRectF(72, row.top() + 8, 420, 28), Windows1252::Decode(category.answer),
+                 MakeFont(Face, 21, true), Black);
         const QString words = QString::fromStdString(category.germanName + ": " + category.rule);
         DrawText(painter, QRectF(72, row.top() + 38, 440, 22), words,
                  Fitted(MakeFont(Face, 13), words, 436), QColor(0x3c, 0x3c, 0x3a));

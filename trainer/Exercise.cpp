@@ -14,39 +14,41 @@ std::uint32_t Exercise::SecondsSinceEpoch()
 
 void Exercise::Begin()
 {
-    window.SetLabelVisible(Label::Label1, false);
-    window.SetLabelVisible(Label::Label2, false);
+    window.SetNoticeVisible(Notice::Right, false);
+    window.SetNoticeVisible(Notice::Wrong, false);
     generator.Seed(clock());
 }
 
 void Exercise::Next()
 {
-    for (Label label : {Label::Label1, Label::Label2, Label::Label3, Label::Label4, Label::Label5})
-        window.SetLabelVisible(label, false);
-    window.LoadPicture(PictureBox::Image2, BackgroundPicture);
+    for (Notice notice :
+         {Notice::Right, Notice::Wrong, Notice::StartHint, Notice::AnswerRule, Notice::BlankRule})
+        window.SetNoticeVisible(notice, false);
+    window.LoadPicture(PictureBox::Solution, BackgroundPicture());
     currentCategory = DrawnCategory(generator.Next());
-    window.LoadPicture(PictureBox::Image1, FindHandCategory(currentCategory)->handPicture);
+    window.LoadPicture(PictureBox::Hand, FindHandCategory(currentCategory)->handPicture);
 }
 
-void Exercise::Check()
+Verdict Exercise::Check()
 {
-    window.SetLabelVisible(Label::Label1, false);
-    window.SetLabelVisible(Label::Label2, false);
+    window.SetNoticeVisible(Notice::Right, false);
+    window.SetNoticeVisible(Notice::Wrong, false);
     const HandCategory* category = FindHandCategory(currentCategory);
     if (!category)
-        return;
+        return Verdict::None;
     if (window.AnswerText() != category->answer) {
-        window.SetLabelVisible(Label::Label2, true);
-        return;
+        window.SetNoticeVisible(Notice::Wrong, true);
+        return Verdict::Wrong;
     }
     // The high card has always revealed its explanation before the verdict; the others after.
     if (category->number == 1) {
-        window.LoadPicture(PictureBox::Image2, category->explanationPicture);
-        window.SetLabelVisible(Label::Label1, true);
+        window.LoadPicture(PictureBox::Solution, category->explanationPicture);
+        window.SetNoticeVisible(Notice::Right, true);
     } else {
-        window.SetLabelVisible(Label::Label1, true);
-        window.LoadPicture(PictureBox::Image2, category->explanationPicture);
+        window.SetNoticeVisible(Notice::Right, true);
+        window.LoadPicture(PictureBox::Solution, category->explanationPicture);
     }
+    return Verdict::Right;
 }
 
 void Exercise::ShowSolution()
@@ -54,6 +56,6 @@ void Exercise::ShowSolution()
     const HandCategory* category = FindHandCategory(currentCategory);
     if (!category)
         return;
-    window.LoadPicture(PictureBox::Image1, category->handPicture);
-    window.LoadPicture(PictureBox::Image2, category->explanationPicture);
+    window.LoadPicture(PictureBox::Hand, category->handPicture);
+    window.LoadPicture(PictureBox::Solution, category->explanationPicture);
 }

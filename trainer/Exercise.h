@@ -1,11 +1,10 @@
 #pragma once
 
+#include "ExerciseWindow.h"
 #include "Generator.h"
 
 #include <cstdint>
 #include <functional>
-
-class ExerciseWindow;
 
 // The trainer's behaviour: which category is on screen, the draw, the judging and the solution.
 // Errors from the window pass through untouched; the caller's platform reports them.
@@ -16,9 +15,11 @@ public:
 
     explicit Exercise(ExerciseWindow& window, Clock clock = SecondsSinceEpoch);
 
-    void Begin();        // the window has been created
-    void Next();         // "Nächste"
-    void Check();        // "Eingabe überprüfen"
+    void Begin(); // the window has been created
+    void Next();  // "Nächste"
+    // "Eingabe überprüfen": says the verdict it showed; a picture that cannot be loaded ends it
+    // with its error instead.
+    Verdict Check();
     void ShowSolution(); // "Lösung anzeigen"
 
     std::int32_t CurrentCategory() const { return currentCategory; }

@@ -1,21 +1,31 @@
 #pragma once
 
-#include <string>
+#include "CodePageText.h"
 
-// The display elements of the main window that the exercise acts on.
-enum class Label
+// What the exercise shows beside the pictures: the two verdicts, and the start hint with the
+// rules for answers, shown until the first exercise.
+enum class Notice
 {
-    Label1, // "Richtig"
-    Label2, // "Falsch"
-    Label3,
-    Label4,
-    Label5
+    Right,      // "Richtig"
+    Wrong,      // "Falsch"
+    StartHint,  // how to start
+    AnswerRule, // in English, in lower case
+    BlankRule   // no blank at either end
 };
 
+// The two pictures: the hand drawn, and beside it the background until the solution shows.
 enum class PictureBox
 {
-    Image1, // hand picture
-    Image2  // background or explanation picture
+    Hand,
+    Solution
+};
+
+// What a check found: nothing drawn yet to judge, or the verdict shown.
+enum class Verdict
+{
+    None,
+    Right,
+    Wrong
 };
 
 // The few window operations the exercise needs, so that it runs without a real window.
@@ -24,9 +34,9 @@ class ExerciseWindow
 public:
     virtual ~ExerciseWindow() = default;
 
-    virtual void SetLabelVisible(Label label, bool visible) = 0;
+    virtual void SetNoticeVisible(Notice notice, bool visible) = 0;
     // Throws when the picture cannot be loaded; the box then keeps its old picture.
-    virtual void LoadPicture(PictureBox box, const std::string& path) = 0;
-    // The answer box's contents as an 8-bit string, exactly as typed.
-    virtual std::string AnswerText() const = 0;
+    virtual void LoadPicture(PictureBox box, const CodePageText& path) = 0;
+    // The answer box's contents, exactly as typed.
+    virtual CodePageText AnswerText() const = 0;
 };

@@ -2,7 +2,7 @@
 
 namespace {
 
-const std::string PictureFolder = "cards";
+constexpr const char* PictureFolder = "cards";
 // The picture table's paths as the system writes them.
 #ifdef _WIN32
 constexpr char Separator = '\\';
@@ -17,13 +17,13 @@ constexpr Suit C = Suit::Clubs;
 constexpr int J = 11, Q = 12, K = 13, A = 14;
 constexpr bool y = true, n = false;
 
-HandCategory MakeRow(int number, const std::string& answer, const std::string& stem,
+HandCategory MakeRow(int number, const char* answer, const std::string& stem,
                      const std::string& germanName, const std::string& rule, const Hand& example,
                      const std::array<bool, 5>& making)
 {
-    HandCategory row{number,  answer, germanName,    rule,
-                     example, making, stem + ".bmp", stem + "_explanation.bmp",
-                     {},      {}};
+    HandCategory row{
+        number,        CodePageText::FromUtf8(answer), germanName, rule, example, making,
+        stem + ".bmp", stem + "_explanation.bmp",      {},         {}};
     row.handPicture = PicturePath(row.handFile);
     row.explanationPicture = PicturePath(row.explanationFile);
     return row;
@@ -52,9 +52,9 @@ const std::array<HandCategory, LastCategory>& HandCategories()
 
 } // namespace
 
-std::string PicturePath(const std::string& fileName)
+CodePageText PicturePath(const std::string& fileName)
 {
-    return PictureFolder + Separator + fileName;
+    return CodePageText::FromUtf8(std::string(PictureFolder) + Separator + fileName);
 }
 
 const HandCategory* FindHandCategory(int number)
@@ -64,10 +64,15 @@ const HandCategory* FindHandCategory(int number)
     return &HandCategories()[static_cast<std::size_t>(number - FirstCategory)];
 }
 
-const std::string BackgroundFile = "background.bmp";
-const std::string BackgroundPicture = PicturePath(BackgroundFile);
-const std::string ChartFile = "AllCards.bmp";
-const std::string ChartPicture = PicturePath(ChartFile);
+CodePageText BackgroundPicture()
+{
+    return PicturePath(BackgroundFile);
+}
+
+CodePageText ChartPicture()
+{
+    return PicturePath(ChartFile);
+}
 
 const std::vector<PictureFile>& PictureFiles()
 {

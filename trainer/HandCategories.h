@@ -1,25 +1,27 @@
 #pragma once
 
 #include "Cards.h"
+#include "CodePageText.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 // One row of the fixed table: what the learner must type, what the category is called and made
-// of, the hand its pictures show, and the pictures.
+// of, the hand its pictures show, and the pictures. The answer and the paths are in the code page
+// the typed text and the file system's calls take; the German words are UTF-8.
 struct HandCategory
 {
     int number;
-    std::string answer;
+    CodePageText answer;
     std::string germanName;
     std::string rule; // what makes the category, in German
     Hand example;
     std::array<bool, 5> making; // which of the example's cards make the category
     std::string handFile;       // the pictures' names in the picture folder
     std::string explanationFile;
-    std::string handPicture; // and their paths, as the trainer loads them
-    std::string explanationPicture;
+    CodePageText handPicture; // and their paths, as the trainer loads them
+    CodePageText explanationPicture;
 };
 
 constexpr int FirstCategory = 1;
@@ -29,16 +31,16 @@ constexpr int LastCategory = 10;
 const HandCategory* FindHandCategory(int number);
 
 // Relative to the working directory, on purpose: the pictures live beside the program's data.
-std::string PicturePath(const std::string& fileName);
+CodePageText PicturePath(const std::string& fileName);
 
 // The two pictures of no category, and the words they carry (UTF-8).
-extern const std::string BackgroundFile;
-extern const std::string BackgroundPicture;
+inline constexpr const char* BackgroundFile = "background.bmp";
+CodePageText BackgroundPicture();
 inline constexpr const char* BackgroundQuestion = "Welche Hand ist das?";
 inline constexpr const char* BackgroundHint =
     "Namen auf Englisch eintippen und „Eingabe überprüfen“ klicken";
-extern const std::string ChartFile;
-extern const std::string ChartPicture;
+inline constexpr const char* ChartFile = "AllCards.bmp";
+CodePageText ChartPicture();
 inline constexpr const char* ChartTitle = "Pokerhände nach Wertigkeit";
 inline constexpr const char* ChartOrder = "von der besten (1) zur schwächsten (10)";
 

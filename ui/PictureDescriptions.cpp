@@ -3,6 +3,7 @@
 #include "HandCategories.h"
 #include "PixelDigest.h"
 #include "ShippedPictures.h"
+#include "Windows1252.h"
 
 #include <QImage>
 #include <QStringList>
@@ -54,7 +55,7 @@ QString ExampleCards(const HandCategory& category)
 QString Explanation(const HandCategory& category)
 {
     return QStringLiteral("%1 = %2. %3. %4")
-        .arg(QString::fromStdString(category.answer), QString::fromStdString(category.germanName),
+        .arg(Windows1252::Decode(category.answer), QString::fromStdString(category.germanName),
              QString::fromStdString(category.rule), ExampleCards(category));
 }
 
@@ -73,7 +74,7 @@ QString Chart()
         const HandCategory& category = *FindHandCategory(LastCategory + 1 - place);
         rows << QStringLiteral("%1: %2, %3: %4.")
                     .arg(place)
-                    .arg(QString::fromStdString(category.answer),
+                    .arg(Windows1252::Decode(category.answer),
                          QString::fromStdString(category.germanName),
                          QString::fromStdString(category.rule));
     }

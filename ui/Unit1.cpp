@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* owner) : TForm(owner), exercise(*this)
@@ -62,11 +64,16 @@ void TForm1::Button1Click(TObject*)
 
 void TForm1::Button2Click(TObject*)
 {
-    exercise.Check();
-    if (!Label1->isHidden())
+    switch (exercise.Check()) {
+    case Verdict::Right:
         Announce(this, Label1->text() + QStringLiteral(". ") + Image2->accessibleDescription());
-    else if (!Label2->isHidden())
+        break;
+    case Verdict::Wrong:
         Announce(this, Label2->text());
+        break;
+    case Verdict::None:
+        break;
+    }
 }
 
 void TForm1::Button3Click(TObject*)
@@ -81,20 +88,27 @@ void TForm1::Button4Click(TObject*)
         Announce(this, Image2->accessibleDescription());
 }
 
-void TForm1::SetLabelVisible(Label label, bool visible)
+// The notices as the form description places them.
+void TForm1::SetNoticeVisible(Notice notice, bool visible)
 {
-    TLabel* const labels[] = {Label1, Label2, Label3, Label4, Label5};
-    labels[static_cast<int>(label)]->setVisible(visible);
+    const std::pair<Notice, TLabel*> labels[] = {{Notice::Right, Label1},
+                                                 {Notice::Wrong, Label2},
+                                                 {Notice::StartHint, Label3},
+                                                 {Notice::AnswerRule, Label4},
+                                                 {Notice::BlankRule, Label5}};
+    for (const auto& [shown, label] : labels)
+        if (shown == notice)
+            label->setVisible(visible);
 }
 
-void TForm1::LoadPicture(PictureBox box, const std::string& path)
+void TForm1::LoadPicture(PictureBox box, const CodePageText& path)
 {
-    TImage* image = box == PictureBox::Image1 ? Image1 : Image2;
+    TImage* image = box == PictureBox::Hand ? Image1 : Image2;
     image->Picture.LoadFromFile(path);
     Describe(image, QAccessible::isActive());
 }
 
-std::string TForm1::AnswerText() const
+CodePageText TForm1::AnswerText() const
 {
     return Edit1->Text();
 }

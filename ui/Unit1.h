@@ -7,7 +7,8 @@
 #include "ui_Unit1.h"
 
 // The trainer's working surface: the hand, its background or explanation, the answer box.
-// Its controls, Button1 to Label5, are those of the form description.
+// Its controls, Button1 to Label5, are those of the form description; what the exercise shows
+// is laid onto them here.
 class TForm1 : public TForm,
                public Ui::TForm1,
                private ExerciseWindow,
@@ -28,9 +29,9 @@ public:
     const Exercise& CurrentExercise() const { return exercise; }
 
 private:
-    void SetLabelVisible(Label label, bool visible) override;
-    void LoadPicture(PictureBox box, const std::string& path) override;
-    std::string AnswerText() const override;
+    void SetNoticeVisible(Notice notice, bool visible) override;
+    void LoadPicture(PictureBox box, const CodePageText& path) override;
+    CodePageText AnswerText() const override;
     void accessibilityActiveChanged(bool active) override;
     void Describe(TImage* image, bool listening);
 

@@ -49,7 +49,7 @@ void TForm2::Describe()
 
 void TForm2::FormCreate(TObject*)
 {
-    Image1->Picture.LoadFromFile(ChartPicture);
+    Image1->Picture.LoadFromFile(ChartPicture());
 }
 
 void TForm2::showEvent(QShowEvent* event)

@@ -22,7 +22,7 @@ int ReadOnce()
 {
     QElapsedTimer clock;
     clock.start();
-    const BitmapFile file = BitmapFile::Read(Chart);
+    const BitmapFile file = BitmapFile::Read(CodePageText::FromUtf8(Chart));
     std::printf("%lld\n", static_cast<long long>(clock.nsecsElapsed() / 1000));
     return 0;
 }

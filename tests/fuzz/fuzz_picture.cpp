@@ -19,10 +19,10 @@
 
 namespace {
 
-const std::string& ScratchPath()
+const CodePageText& ScratchPath()
 {
     // In the code page the reader takes names in.
-    static const std::string path = Windows1252::Encode(QDir::temp().filePath(
+    static const CodePageText path = Windows1252::Encode(QDir::temp().filePath(
         QStringLiteral("blattkunde-fuzz-%1.bmp").arg(QCoreApplication::applicationPid())));
     return path;
 }
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // And the whole way from a file on disk.
-    const std::string& path = ScratchPath();
+    const CodePageText& path = ScratchPath();
     {
         QFile file(Windows1252::Decode(path));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

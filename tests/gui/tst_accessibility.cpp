@@ -20,9 +20,10 @@ using namespace MainWindowDriver;
 namespace {
 
 // What the shipped picture of this path is described as.
-QString Shipped(const std::string& path)
+QString Shipped(const CodePageText& path)
 {
-    return PictureDescriptions::OfShipped(QFileInfo(QString::fromStdString(path)).fileName());
+    return PictureDescriptions::OfShipped(
+        QFileInfo(QString::fromStdString(path.ToUtf8())).fileName());
 }
 
 // Qt starts telling assistive technology what happens once one asks: on Windows, when a client
@@ -187,7 +188,7 @@ private slots:
         Press(Form1->Button1);
         heard.Take();
         const QString explanation = Shipped(Drawn().explanationPicture);
-        Answer(Form1, QString::fromStdString(Drawn().answer));
+        Answer(Form1, QString::fromStdString(Drawn().answer.ToUtf8()));
         for (int twice = 0; twice < 2; ++twice) {
             Press(Form1->Button2);
             QCOMPARE(heard.Take(), QStringList{"Richtig. " + explanation});
@@ -225,7 +226,7 @@ private slots:
     {
         QFETCH(bool, byMouse);
         HeardAnnouncements heard;
-        const QString chart = "Alle Karten mit Wertigkeit: " + Shipped(ChartPicture);
+        const QString chart = "Alle Karten mit Wertigkeit: " + Shipped(ChartPicture());
         for (int thrice = 0; thrice < 3; ++thrice) {
             Form1->Button3->setFocus(Qt::TabFocusReason);
             heard.TakeFocused();
@@ -264,7 +265,7 @@ private slots:
         QCOMPARE(Form1->Image1->accessibleDescription(), cards);
         QCOMPARE(Form1->Edit1->accessibleDescription(), cards);
         QCOMPARE(Form1->Image2->accessibleDescription(), Shipped(Drawn().explanationPicture));
-        QCOMPARE(Form2->Image1->accessibleDescription(), Shipped(ChartPicture));
+        QCOMPARE(Form2->Image1->accessibleDescription(), Shipped(ChartPicture()));
     }
 
     // Once the learner takes the next step, no message that no longer holds is left for a

@@ -57,7 +57,7 @@ class BadInputTest : public QObject
         }
     }
 
-    static void Break(FixtureCards& cards, const std::string& path, Breakage breakage)
+    static void Break(FixtureCards& cards, const CodePageText& path, Breakage breakage)
     {
         const QString file = cards.Absolute(path);
         const QByteArray whole = BitmapFixture::Encode(cards.Image(path));
@@ -87,7 +87,7 @@ class BadInputTest : public QObject
         }
     }
 
-    static void Mend(FixtureCards& cards, const std::string& path)
+    static void Mend(FixtureCards& cards, const CodePageText& path)
     {
         QDir(cards.Absolute(path)).removeRecursively();
         cards.Replace(path, cards.Image(path));
@@ -148,10 +148,10 @@ private slots:
         QFETCH(Breakage, breakage);
         FixtureCards cards;
         const HandCategory* row = FindHandCategory(category);
-        const std::string path = role == Role::Chart        ? ChartPicture
-                                 : role == Role::Background ? BackgroundPicture
-                                 : role == Role::Hand       ? row->handPicture
-                                                            : row->explanationPicture;
+        const CodePageText path = role == Role::Chart        ? ChartPicture()
+                                  : role == Role::Background ? BackgroundPicture()
+                                  : role == Role::Hand       ? row->handPicture
+                                                             : row->explanationPicture;
         ErrorBoxCapture boxes;
         int drawnBefore = 0;
         QImage handBefore;
@@ -169,8 +169,9 @@ private slots:
             StartWindows();
             QVERIFY(DrawCategory(category, &handBefore));
             if (role != Role::Hand) {
-                Answer(Form1,
-                       role == Role::Explanation ? "nein" : QString::fromStdString(row->answer));
+                Answer(Form1, role == Role::Explanation
+                                  ? "nein"
+                                  : QString::fromStdString(row->answer.ToUtf8()));
                 Click(Form1->Button2);
             }
             if (role == Role::Explanation)
@@ -188,22 +189,26 @@ private slots:
         case Role::Background:
             QCOMPARE(Form1->CurrentExercise().CurrentCategory(), drawnBefore); // no new draw
             QVERIFY(VisibleLabels(Form1).isEmpty());
-            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
+            QCOMPARE(Shown(Form1->Image2),
+                     Expected(cards.Image(BackgroundPicture()), Form1->Image2));
             break;
         case Role::Hand:
             QCOMPARE(Form1->CurrentExercise().CurrentCategory(), category);
             QCOMPARE(Shown(Form1->Image1), handBefore);
-            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
+            QCOMPARE(Shown(Form1->Image2),
+                     Expected(cards.Image(BackgroundPicture()), Form1->Image2));
             break;
         case Role::Explanation:
             QCOMPARE(VisibleLabels(Form1), QStringList{"Label2"}); // "Falsch" stays
             QCOMPARE(Shown(Form1->Image1), Expected(cards.Image(row->handPicture), Form1->Image1));
-            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
+            QCOMPARE(Shown(Form1->Image2),
+                     Expected(cards.Image(BackgroundPicture()), Form1->Image2));
             break;
         case Role::ExplanationOfRightAnswer:
             // The high card loads its explanation before the verdict, the others after it.
             QCOMPARE(VisibleLabels(Form1), category == 1 ? QStringList{} : QStringList{"Label1"});
-            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
+            QCOMPARE(Shown(Form1->Image2),
+                     Expected(cards.Image(BackgroundPicture()), Form1->Image2));
             break;
         }
 
@@ -213,7 +218,7 @@ private slots:
         Click(Form1->Button1);
         const HandCategory* drawn = FindHandCategory(Form1->CurrentExercise().CurrentCategory());
         QVERIFY(drawn);
-        Answer(Form1, QString::fromStdString(drawn->answer));
+        Answer(Form1, QString::fromStdString(drawn->answer.ToUtf8()));
         Click(Form1->Button2);
         Click(Form1->Button4);
         Click(Form1->Button3);
@@ -238,12 +243,13 @@ private slots:
             }
         }
         const QDir root(QFileInfo(empty.path()).absoluteFilePath());
-        const auto missing = [&](const std::string& path) {
-            return ErrorTexts::OpenErrorBox(root.filePath(QString::fromStdString(path)), ENOENT);
+        const auto missing = [&](const CodePageText& path) {
+            return ErrorTexts::OpenErrorBox(root.filePath(QString::fromStdString(path.ToUtf8())),
+                                            ENOENT);
         };
-        QStringList expected{missing(ChartPicture)};
+        QStringList expected{missing(ChartPicture())};
         for (int i = 0; i < 3; ++i)
-            expected << missing(BackgroundPicture);
+            expected << missing(BackgroundPicture());
         QCOMPARE(boxes.texts, expected);
         QCOMPARE(Form1->CurrentExercise().CurrentCategory(), 0);
         QVERIFY(VisibleLabels(Form1).isEmpty());
@@ -283,7 +289,7 @@ private slots:
         QVERIFY(boxes.texts.isEmpty());
         // And the window goes on as before.
         const HandCategory* row = FindHandCategory(Form1->CurrentExercise().CurrentCategory());
-        Answer(Form1, QString::fromStdString(row->answer));
+        Answer(Form1, QString::fromStdString(row->answer.ToUtf8()));
         Click(Form1->Button2);
         QCOMPARE(VisibleLabels(Form1), QStringList{"Label1"});
     }

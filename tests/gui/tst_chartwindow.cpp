@@ -65,7 +65,7 @@ private slots:
     {
         FixtureCards cards;
         const QImage chart = Chart(QColor(30, 60, 200));
-        cards.Replace(ChartPicture, chart);
+        cards.Replace(ChartPicture(), chart);
         StartWindows();
         Click(Form1->Button3);
         QVERIFY(Form2->isVisible());
@@ -98,14 +98,14 @@ private slots:
         QFETCH(bool, deleteIt);
         FixtureCards cards;
         const QImage original = Chart(QColor(200, 150, 20));
-        cards.Replace(ChartPicture, original);
+        cards.Replace(ChartPicture(), original);
         ErrorBoxCapture boxes;
         StartWindows();
         Click(Form1->Button3);
         if (deleteIt)
-            QVERIFY(cards.Remove(ChartPicture));
+            QVERIFY(cards.Remove(ChartPicture()));
         else
-            cards.Replace(ChartPicture, Chart(Qt::black));
+            cards.Replace(ChartPicture(), Chart(Qt::black));
         QVERIFY(Form2->close());
         QVERIFY(!Form2->isVisible());
         QVERIFY(Form1->isVisible()); // closing the chart ends nothing
@@ -125,7 +125,7 @@ private slots:
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
         QCOMPARE(boxes.texts,
-                 QStringList{ErrorTexts::OpenErrorBox(cards.Absolute(ChartPicture), ENOENT)});
+                 QStringList{ErrorTexts::OpenErrorBox(cards.Absolute(ChartPicture()), ENOENT)});
         QCOMPARE(mainShownAtBox, QList<bool>{false}); // before the main window appears
         Form1->Show();
         Click(Form1->Button3);
@@ -147,7 +147,7 @@ private slots:
             Click(Form1->Button1);
             const HandCategory* row = FindHandCategory(Form1->CurrentExercise().CurrentCategory());
             QVERIFY(row);
-            Answer(Form1, QString::fromStdString(row->answer));
+            Answer(Form1, QString::fromStdString(row->answer.ToUtf8()));
             Click(Form1->Button2);
             QCOMPARE(VisibleLabels(Form1), QStringList{"Label1"});
             Click(Form1->Button4);
@@ -155,7 +155,7 @@ private slots:
                      Expected(cards.Image(row->explanationPicture), Form1->Image2));
         }
         QVERIFY(Form2->isVisible());
-        QCOMPARE(Shown(Form2), Expected(cards.Image(ChartPicture), Form2));
+        QCOMPARE(Shown(Form2), Expected(cards.Image(ChartPicture()), Form2));
         QVERIFY(boxes.texts.isEmpty());
     }
 };

@@ -8,6 +8,7 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "Typing.h"
+#include "WorkingFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,13 +48,17 @@ private slots:
         QImage source = BitmapFixture::Picture(pictureSize, QColor(220, 20, 30));
         for (int x = 0; x < pictureSize.width(); ++x) // a gradient, so that stretching shows
             source.setPixelColor(x, pictureSize.height() - 1, QColor(x * 3, 0, 255));
-        const QString path = dir.filePath("box.bmp");
-        BitmapFixture::WriteBitmap(path, source);
+        BitmapFixture::WriteBitmap(dir.filePath("box.bmp"), source);
 
         auto window = Window();
         TImage box(window.get());
         box.setGeometry(5, 5, 40, 20);
-        box.Picture.LoadFromFile(path.toStdString());
+        {
+            // Named as the program names its pictures, relative to the working folder.
+            const WorkingFolder folder(dir.path());
+            QVERIFY(folder.Switched());
+            box.Picture.LoadFromFile(CodePageText::FromUtf8("box.bmp"));
+        }
         // Compared in screen pixels: a scaled-up screen makes the box larger, not the picture.
         const QImage shown = Pixels::Grab(&box);
         const int ratio = qRound(box.devicePixelRatioF());
@@ -119,7 +124,7 @@ private slots:
         TEdit edit;
         edit.show();
         TypeText(&edit, " Lösung ✓ ");
-        QCOMPARE(QByteArray::fromStdString(edit.Text()), QByteArray(" L\xf6sung ? "));
+        QCOMPARE(QByteArray::fromStdString(edit.Text().Bytes()), QByteArray(" L\xf6sung ? "));
     }
 
     void editBoxHasNoLengthLimit()
@@ -128,7 +133,7 @@ private slots:
         const QString pasted(1 << 20, QChar('x'));
         QApplication::clipboard()->setText(pasted);
         edit.paste();
-        QCOMPARE(edit.Text().size(), std::size_t(1 << 20));
+        QCOMPARE(edit.Text().Size(), std::size_t(1 << 20));
     }
 
     void pastedTextKeepsItsFirstLine_data()
@@ -174,7 +179,7 @@ private slots:
             QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
         }
         QCOMPARE(edit.text(), shown);
-        QCOMPARE(QByteArray::fromStdString(edit.Text()), shown.toLatin1());
+        QCOMPARE(QByteArray::fromStdString(edit.Text().Bytes()), shown.toLatin1());
     }
 
     void pasteInsideTheTextKeepsWhatFollows()

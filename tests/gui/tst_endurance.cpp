@@ -60,7 +60,8 @@ private slots:
             const HandCategory* row = FindHandCategory(Form1->CurrentExercise().CurrentCategory());
             QVERIFY(row);
             const bool answerRight = round % 3 != 0;
-            Form1->Edit1->setText(QString::fromStdString(row->answer) + (answerRight ? "" : "s"));
+            Form1->Edit1->setText(QString::fromStdString(row->answer.ToUtf8()) +
+                                  (answerRight ? "" : "s"));
             Click(Form1->Button2);
             (answerRight ? right : wrong) += Form1->Label1->isVisibleTo(Form1) == answerRight;
             Click(Form1->Button4);

@@ -285,12 +285,14 @@ private slots:
             const HandCategory& row = *FindHandCategory(category);
             QVERIFY(VisibleLabels(Form1).isEmpty());
             QCOMPARE(Shown(Form1->Image1), Expected(cards.Image(row.handPicture), Form1->Image1));
-            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
+            QCOMPARE(Shown(Form1->Image2),
+                     Expected(cards.Image(BackgroundPicture()), Form1->Image2));
 
-            Answer(Form1, QString::fromStdString(row.answer) + " ");
+            Answer(Form1, QString::fromStdString(row.answer.ToUtf8()) + " ");
             Click(Form1->Button2);
             QCOMPARE(VisibleLabels(Form1), QStringList{"Label2"});
-            QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
+            QCOMPARE(Shown(Form1->Image2),
+                     Expected(cards.Image(BackgroundPicture()), Form1->Image2));
 
             Click(Form1->Button4);
             QCOMPARE(VisibleLabels(Form1), QStringList{"Label2"}); // "Falsch" stays
@@ -298,7 +300,7 @@ private slots:
                      Expected(cards.Image(row.explanationPicture), Form1->Image2));
             QCOMPARE(Shown(Form1->Image1), Expected(cards.Image(row.handPicture), Form1->Image1));
 
-            Answer(Form1, QString::fromStdString(row.answer));
+            Answer(Form1, QString::fromStdString(row.answer.ToUtf8()));
             Click(Form1->Button2);
             QCOMPARE(VisibleLabels(Form1), QStringList{"Label1"});
             QCOMPARE(Shown(Form1->Image2),
@@ -319,14 +321,14 @@ private slots:
         StartWindows();
         Click(Form1->Button1);
         const HandCategory* row = FindHandCategory(Form1->CurrentExercise().CurrentCategory());
-        Answer(Form1, QString::fromStdString(row->answer));
+        Answer(Form1, QString::fromStdString(row->answer.ToUtf8()));
         QTest::keyClick(Form1->Edit1, Qt::Key_Return); // no default button
         QTest::keyClick(Form1->Edit1, Qt::Key_Enter);
         for (QWidget* passive :
              std::initializer_list<QWidget*>{Form1->Image1, Form1->Image2, Form1->Label3})
             QTest::mouseClick(passive, Qt::LeftButton);
         QVERIFY(VisibleLabels(Form1).isEmpty());
-        QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture), Form1->Image2));
+        QCOMPARE(Shown(Form1->Image2), Expected(cards.Image(BackgroundPicture()), Form1->Image2));
         QCOMPARE(Form1->CurrentExercise().CurrentCategory(), row->number);
         QVERIFY(boxes.texts.isEmpty());
     }

@@ -26,9 +26,9 @@ public:
         QDir(dir.path()).mkdir("cards");
         int n = 0;
         if (groups & Background)
-            Add(BackgroundPicture, QSize(647, 73), n++);
+            Add(BackgroundPicture(), QSize(647, 73), n++);
         if (groups & Chart)
-            Add(ChartPicture, QSize(801, 758), n++);
+            Add(ChartPicture(), QSize(801, 758), n++);
         for (int c = FirstCategory; c <= LastCategory; ++c) {
             if (groups & Hands)
                 Add(FindHandCategory(c)->handPicture, QSize(281, 73), n++);
@@ -39,27 +39,27 @@ public:
     FixtureCards(const FixtureCards&) = delete;
     FixtureCards& operator=(const FixtureCards&) = delete;
 
-    QImage Image(const std::string& path) const
+    QImage Image(const CodePageText& path) const
     {
-        return images.value(QString::fromStdString(path));
+        return images.value(QString::fromStdString(path.ToUtf8()));
     }
-    QString Absolute(const std::string& path) const
+    QString Absolute(const CodePageText& path) const
     {
-        return QDir(dir.path()).absoluteFilePath(QString::fromStdString(path));
+        return QDir(dir.path()).absoluteFilePath(QString::fromStdString(path.ToUtf8()));
     }
-    void Replace(const std::string& path, const QImage& image)
+    void Replace(const CodePageText& path, const QImage& image)
     {
         BitmapFixture::WriteBitmap(Absolute(path), image);
-        images[QString::fromStdString(path)] = image;
+        images[QString::fromStdString(path.ToUtf8())] = image;
     }
-    void Write(const std::string& path, const QByteArray& bytes)
+    void Write(const CodePageText& path, const QByteArray& bytes)
     {
         BitmapFixture::Write(Absolute(path), bytes);
     }
-    bool Remove(const std::string& path) { return QFile::remove(Absolute(path)); }
+    bool Remove(const CodePageText& path) { return QFile::remove(Absolute(path)); }
 
 private:
-    void Add(const std::string& path, const QSize& size, int n)
+    void Add(const CodePageText& path, const QSize& size, int n)
     {
         Replace(path, BitmapFixture::Picture(size, BitmapFixture::Colour(n)));
     }

@@ -74,14 +74,14 @@ public:
 
     // The category whose hand shows beside the background picture, or 0 if none appears in time.
     int ShownHand(const XSession::Window& main,
-                  const std::function<QImage(const std::string&)>& picture,
+                  const std::function<QImage(const CodePageText&)>& picture,
                   int timeoutMs = 5000) const
     {
         int shown = 0;
         const bool seen = QTest::qWaitFor(
             [&] {
                 const QImage screen = x.Grab(main);
-                if (!Matches(screen, Layout::BackgroundBox, picture(BackgroundPicture)))
+                if (!Matches(screen, Layout::BackgroundBox, picture(BackgroundPicture())))
                     return false;
                 for (int n = FirstCategory; n <= LastCategory; ++n)
                     if (Matches(screen, Layout::HandBox, picture(FindHandCategory(n)->handPicture)))

@@ -209,6 +209,54 @@ unsigned long XSession::WindowProperty(unsigned long window, const char* name) c
     return value;
 }
 
+QString XSession::WindowClass(const Window& window) const
+{
+    XClassHint hint{};
+    if (!XGetClassHint(display, window.id, &hint))
+        return {};
+    const QString resourceClass = QString::fromUtf8(hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return resourceClass;
+}
+
+QString XSession::CopiedText(const Window& window, int timeoutMs) const
+{
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom into = XInternAtom(display, "BLATTKUNDE_COPIED", False);
+    // Whatever the clipboard held before is no answer.
+    const ::Window reader =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display, clipboard, reader, CurrentTime);
+    QString text;
+    const bool copied = QTest::qWaitFor(
+        [&] {
+            // Asked again until the box has the keyboard.
+            XSetInputFocus(display, window.id, RevertToParent, CurrentTime);
+            Key(XK_c, Control);
+            const ::Window owner = XGetSelectionOwner(display, clipboard);
+            if (owner == None || owner == reader)
+                return false;
+            XConvertSelection(display, clipboard, utf8, into, reader, CurrentTime);
+            XSync(display, False);
+            XEvent event{};
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return XCheckTypedWindowEvent(display, reader, SelectionNotify, &event);
+                    },
+                    1000) ||
+                event.xselection.property == None)
+                return false;
+            text = Property(reader, "BLATTKUNDE_COPIED");
+            return !text.isEmpty();
+        },
+        timeoutMs);
+    XDestroyWindow(display, reader);
+    XSync(display, False);
+    return copied ? text : QString();
+}
+
 bool XSession::HasWindowManager() const
 {
     return WindowProperty(DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK") != 0;

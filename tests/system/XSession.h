@@ -40,6 +40,9 @@ public:
     // What the window manager's close box does.
     void Close(const Window& window) const;
     unsigned long TransientFor(const Window& window) const;
+    // The class of the window's WM_CLASS, which docks pair with a desktop entry; Qt writes it
+    // in UTF-8.
+    QString WindowClass(const Window& window) const;
     bool HasIcon(const Window& window) const;
 
     // The keyboard, as the focused window gets it: one key (an X keysym), with Shift or Alt held
@@ -53,6 +56,9 @@ public:
     };
     void Key(unsigned long keysym, Modifier modifier = NoModifier) const;
     void Type(const QString& text) const;
+    // What the window gives for Ctrl+C, as a learner copies a message box's text to pass it on;
+    // empty if nothing comes in time.
+    QString CopiedText(const Window& window, int timeoutMs = 10000) const;
     // Whether a window manager has announced itself on the root window (EWMH).
     bool HasWindowManager() const;
     // Waits until the window manager gives the keyboard to a window with this title; its

@@ -44,11 +44,11 @@ class InstalledTest : public QObject
     }
 
     // The picture the trainer should show, read from the package's own data folder.
-    std::function<QImage(const std::string&)> Pictures() const
+    std::function<QImage(const CodePageText&)> Pictures() const
     {
         const QDir data(InRoot("usr/share/blattkunde"));
-        return [data](const std::string& path) {
-            return QImage(data.filePath(QString::fromStdString(path)));
+        return [data](const CodePageText& path) {
+            return QImage(data.filePath(QString::fromStdString(path.ToUtf8())));
         };
     }
 
@@ -64,7 +64,7 @@ class InstalledTest : public QObject
         x.Click(main, TrainerProcess::ChartButton);
         const XSession::Window chart = trainer.ChartWindow();
         QVERIFY2(chart.id, "no chart window");
-        QVERIFY2(trainer.ShowsChart(chart, Pictures()(ChartPicture)), "the chart never appeared");
+        QVERIFY2(trainer.ShowsChart(chart, Pictures()(ChartPicture())), "the chart never appeared");
         QVERIFY2(!trainer.ErrorBox(0).id, "an unexpected error box");
         QCOMPARE(trainer.CloseAndWait(main), 0);
     }

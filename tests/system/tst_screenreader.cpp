@@ -30,9 +30,10 @@ class ScreenReaderTest : public QObject
     QString cards, explanation, lateCards;
 
     // The words the program has for a picture it ships.
-    static QString Shipped(const std::string& path)
+    static QString Shipped(const CodePageText& path)
     {
-        return PictureDescriptions::OfShipped(QFileInfo(QString::fromStdString(path)).fileName());
+        return PictureDescriptions::OfShipped(
+            QFileInfo(QString::fromStdString(path.ToUtf8())).fileName());
     }
 
     // Orca from 49 on echoes the keys pressed even with key echo off in its settings file: its
@@ -59,9 +60,9 @@ class ScreenReaderTest : public QObject
         return BLATTKUNDE_QT_ANNOUNCES ? text : "notification " + Said(text);
     }
 
-    QImage Card(const std::string& path) const
+    QImage Card(const CodePageText& path) const
     {
-        return QImage(source.filePath(QString::fromStdString(path)));
+        return QImage(source.filePath(QString::fromStdString(path.ToUtf8())));
     }
 
     static void Press(ScreenReader& orca, const XSession& x, const QString& step,
@@ -130,9 +131,9 @@ private slots:
         ScreenReader::Settle();
 
         Press(orca, x, "Space on Nächste", XK_space);
-        const int hand = trainer.ShownHand(main, [this](const std::string& p) { return Card(p); });
+        const int hand = trainer.ShownHand(main, [this](const CodePageText& p) { return Card(p); });
         QVERIFY2(hand, "no hand after Nächste");
-        rightAnswer = QString::fromStdString(FindHandCategory(hand)->answer);
+        rightAnswer = QString::fromStdString(FindHandCategory(hand)->answer.ToUtf8());
         cards = Shipped(FindHandCategory(hand)->handPicture);
         explanation = Shipped(FindHandCategory(hand)->explanationPicture);
 
@@ -184,7 +185,7 @@ private slots:
         XSession::Window main = x.WaitForActive("Blattkunde");
         QVERIFY2(main.id, "the main window never got the keyboard");
         x.Key(XK_space);
-        const int hand = trainer.ShownHand(main, [this](const std::string& p) { return Card(p); });
+        const int hand = trainer.ShownHand(main, [this](const CodePageText& p) { return Card(p); });
         QVERIFY2(hand, "no hand after Nächste");
         lateCards = Shipped(FindHandCategory(hand)->handPicture);
 
@@ -255,7 +256,7 @@ private slots:
         row("back to chart button", "Shift+Tab to the chart button", chartButton);
         // The chart window's title, then the chart, which has the keyboard there, with its words:
         // Orca 43 speaks a focused image's description apart, as it does the answer box's.
-        const QString ranking = Said(Shipped(ChartPicture));
+        const QString ranking = Said(Shipped(ChartPicture()));
         const QString chartImage = "Alle Karten mit Wertigkeit image";
         const QStringList chart =
             orca43 ? QStringList{"Alle Karten.", chartImage + ".", ranking}

@@ -145,7 +145,7 @@ private slots:
         Start(trainer, QDir::currentPath());
         QVERIFY(trainer.waitForStarted(5000));
         TrainerProcess look(x);
-        const auto picture = [&](const std::string& p) { return cards.Image(p); };
+        const auto picture = [&](const CodePageText& p) { return cards.Image(p); };
 
         // Nothing is pressed before the main window has painted its caption: a click that comes
         // earlier finds no surface under the pointer and is lost.
@@ -157,7 +157,7 @@ private slots:
         x.Click(main, TrainerProcess::ChartButton);
         // Where the chart window stands is the shell's choice: its picture is looked for by the
         // colour at its middle, then compared whole.
-        const QImage chart = Pixels::Cut(cards.Image(ChartPicture), Layout::ChartWindow);
+        const QImage chart = Pixels::Cut(cards.Image(ChartPicture()), Layout::ChartWindow);
         const QRgb middle = chart.pixel(chart.width() / 2, chart.height() / 2);
         const bool chartShown = QTest::qWaitFor(
             [&] {

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-// Records every operation in order and fails the loads it is told to fail.
+// Records every operation in order and fails the loads it is told to fail. Paths are kept as
+// their UTF-8 spelling, the answer as the bytes typed.
 class FakeExerciseWindow : public ExerciseWindow
 {
 public:
@@ -20,49 +21,62 @@ public:
     std::vector<std::string> log;
     std::set<std::string> missingPictures;
     std::string answer;
-    std::map<Label, bool> visible{{Label::Label1, false},
-                                  {Label::Label2, false},
-                                  {Label::Label3, true},
-                                  {Label::Label4, true},
-                                  {Label::Label5, true}};
-    std::map<PictureBox, std::string> picture{{PictureBox::Image1, ""}, {PictureBox::Image2, ""}};
+    std::map<Notice, bool> visible{{Notice::Right, false},
+                                   {Notice::Wrong, false},
+                                   {Notice::StartHint, true},
+                                   {Notice::AnswerRule, true},
+                                   {Notice::BlankRule, true}};
+    std::map<PictureBox, std::string> picture{{PictureBox::Hand, ""}, {PictureBox::Solution, ""}};
     mutable int answerReads = 0;
 
-    void SetLabelVisible(Label label, bool show) override
+    void SetNoticeVisible(Notice notice, bool show) override
     {
-        log.push_back((show ? "show " : "hide ") + Name(label));
-        visible[label] = show;
+        log.push_back((show ? "show " : "hide ") + Name(notice));
+        visible[notice] = show;
     }
 
-    void LoadPicture(PictureBox box, const std::string& path) override
+    void LoadPicture(PictureBox box, const CodePageText& path) override
     {
-        log.push_back("load " + Name(box) + " " + path);
-        if (missingPictures.count(path))
-            throw LoadFailure(path);
-        picture[box] = path;
+        const std::string spelt = path.ToUtf8();
+        log.push_back("load " + Name(box) + " " + spelt);
+        if (missingPictures.count(spelt))
+            throw LoadFailure(spelt);
+        picture[box] = spelt;
     }
 
-    std::string AnswerText() const override
+    CodePageText AnswerText() const override
     {
         ++answerReads;
-        return answer;
+        return CodePageText::FromBytes(answer);
     }
 
-    std::vector<Label> VisibleLabels() const
+    std::vector<Notice> VisibleNotices() const
     {
-        std::vector<Label> shown;
-        for (const auto& [label, on] : visible)
+        std::vector<Notice> shown;
+        for (const auto& [notice, on] : visible)
             if (on)
-                shown.push_back(label);
+                shown.push_back(notice);
         return shown;
     }
 
-    static std::string Name(Label label)
+    static std::string Name(Notice notice)
     {
-        return "Label" + std::to_string(static_cast<int>(label) + 1);
+        switch (notice) {
+        case Notice::Right:
+            return "Richtig";
+        case Notice::Wrong:
+            return "Falsch";
+        case Notice::StartHint:
+            return "start hint";
+        case Notice::AnswerRule:
+            return "answer rule";
+        case Notice::BlankRule:
+            return "blank rule";
+        }
+        return "?";
     }
     static std::string Name(PictureBox box)
     {
-        return "Image" + std::to_string(static_cast<int>(box) + 1);
+        return box == PictureBox::Hand ? "hand" : "solution";
     }
 };

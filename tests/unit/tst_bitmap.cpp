@@ -29,7 +29,7 @@ class BitmapTest : public QObject, PictureFolder
     int socketFd = -1;
 
     // Names as the program holds them, in its code page.
-    static std::string Std(const QString& s) { return Windows1252::Encode(s); }
+    static CodePageText Std(const QString& s) { return Windows1252::Encode(s); }
 
     static QImage Read(const QString& path)
     {
@@ -91,7 +91,7 @@ private slots:
             QVERIFY(folder.Switched());
             QDir().mkdir("cards");
             BitmapFixture::WriteBitmap("cards/relative.bmp", good);
-            read = BitmapFile::Read("cards/relative.bmp").Decode();
+            read = BitmapFile::Read(CodePageText::FromUtf8("cards/relative.bmp")).Decode();
         }
         QCOMPARE(read.size(), good.size());
     }
@@ -501,31 +501,60 @@ private slots:
         QCOMPARE(Read(path), good);
     }
 
-    // Where the code page has no place for a character, the home platform would reach another
-    // file or none: the reader refuses, and says where, as the code page shows it.
-    void folderTheCodePageCannotNameIsRefused()
+    // A relative name reaches the working folder whatever it is called: its name never passes
+    // through the code page, so the file read is the one there, not one in a folder named as
+    // the code page would spell it.
+    void relativeNameInAFolderTheCodePageCannotName()
     {
         QVERIFY(QDir(Root()).mkpath("Łódź"));
         BitmapFixture::WriteBitmap(Path("Łódź/a.bmp"), good);
 #ifndef Q_OS_WIN
         // What the code page would make of it; Windows allows no such name.
         QVERIFY(QDir(Root()).mkpath("?ód?"));
-        BitmapFixture::WriteBitmap(Path("?ód?/a.bmp"), good);
+        BitmapFixture::WriteBitmap(Path("?ód?/a.bmp"),
+                                   BitmapFixture::Picture(good.size(), Qt::blue));
 #endif
+        QImage read;
         std::optional<BitmapError> refusal;
         {
             const WorkingFolder folder(Path("Łódź"));
             QVERIFY(folder.Switched());
-            refusal = Refusal("a.bmp");
+            read = Read("a.bmp");
+            refusal = Refusal("b.bmp");
         }
+        QCOMPARE(read, good);
         QVERIFY(refusal);
         QCOMPARE(refusal->Type(), BitmapError::Kind::CannotOpen);
-        QCOMPARE(refusal->Subject(), QFileInfo(Path("?ód?/a.bmp")).absoluteFilePath());
-#ifdef Q_OS_WIN
-        QCOMPARE(refusal->Reason(), std::error_code(ERROR_INVALID_NAME, std::system_category()));
-#else
-        QVERIFY(refusal->Reason() == std::errc::illegal_byte_sequence);
-#endif
+        QCOMPARE(refusal->Subject(), QFileInfo(Path("Łódź/b.bmp")).absoluteFilePath());
+    }
+
+    // A working folder just short of Windows' classic limit of 260 characters, whose pictures'
+    // whole paths go past it, as a per-user install deep in a long profile: read all the same,
+    // and a missing one named by its whole path.
+    void wholePathPastWindowsClassicLimit()
+    {
+        QString deep = Root();
+        if (deep.size() > 240)
+            QSKIP("the suite's folder is too deep already");
+        while (deep.size() < 250)
+            deep += '/' + QString(qMin(100, 250 - int(deep.size()) - 1), QChar('d'));
+        QVERIFY(QDir().mkpath(deep + "/cards"));
+        const QString name = "cards/a_picture_past_the_limit.bmp";
+        QVERIFY((deep + '/' + name).size() > 260);
+        BitmapFixture::WriteBitmap(deep + '/' + name, good);
+        QImage read;
+        std::optional<BitmapError> refusal;
+        {
+            const WorkingFolder folder(deep);
+            QVERIFY(folder.Switched());
+            read = Read(name);
+            refusal = Refusal("cards/missing_past_the_limit.bmp");
+        }
+        QCOMPARE(read, good);
+        QVERIFY(refusal);
+        QCOMPARE(refusal->Type(), BitmapError::Kind::CannotOpen);
+        QCOMPARE(refusal->Subject(),
+                 QFileInfo(deep + "/cards/missing_past_the_limit.bmp").absoluteFilePath());
     }
 };
 

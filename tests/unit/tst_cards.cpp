@@ -50,13 +50,15 @@ private slots:
         QTest::addColumn<QSize>("size");
         for (int n = FirstCategory; n <= LastCategory; ++n) {
             const HandCategory* row = FindHandCategory(n);
-            QTest::newRow(row->handPicture.c_str())
-                << QString::fromStdString(row->handPicture) << QSize(281, 73);
-            QTest::newRow(row->explanationPicture.c_str())
-                << QString::fromStdString(row->explanationPicture) << QSize(647, 73);
+            QTest::newRow(row->handPicture.ToUtf8().c_str())
+                << QString::fromStdString(row->handPicture.ToUtf8()) << QSize(281, 73);
+            QTest::newRow(row->explanationPicture.ToUtf8().c_str())
+                << QString::fromStdString(row->explanationPicture.ToUtf8()) << QSize(647, 73);
         }
-        QTest::newRow("background") << QString::fromStdString(BackgroundPicture) << QSize(647, 73);
-        QTest::newRow("chart") << QString::fromStdString(ChartPicture) << QSize(801, 758);
+        QTest::newRow("background")
+            << QString::fromStdString(BackgroundPicture().ToUtf8()) << QSize(647, 73);
+        QTest::newRow("chart") << QString::fromStdString(ChartPicture().ToUtf8())
+                               << QSize(801, 758);
     }
     void everyPictureIsAnUncompressed24BitBitmapOfItsSize()
     {
@@ -90,11 +92,11 @@ private slots:
 
     void folderHoldsExactlyThe22Pictures()
     {
-        QStringList expected{QString::fromStdString(BackgroundPicture),
-                             QString::fromStdString(ChartPicture)};
+        QStringList expected{QString::fromStdString(BackgroundPicture().ToUtf8()),
+                             QString::fromStdString(ChartPicture().ToUtf8())};
         for (int n = FirstCategory; n <= LastCategory; ++n)
-            expected << QString::fromStdString(FindHandCategory(n)->handPicture)
-                     << QString::fromStdString(FindHandCategory(n)->explanationPicture);
+            expected << QString::fromStdString(FindHandCategory(n)->handPicture.ToUtf8())
+                     << QString::fromStdString(FindHandCategory(n)->explanationPicture.ToUtf8());
         QStringList present;
         for (const QString& name : QDir(repository.filePath("cards")).entryList(QDir::Files))
             present << QString("cards") + QDir::separator() + name;
@@ -150,7 +152,7 @@ private slots:
     {
         QTest::addColumn<int>("number");
         for (int n = FirstCategory; n <= LastCategory; ++n)
-            QTest::newRow(FindHandCategory(n)->answer.c_str()) << n;
+            QTest::newRow(FindHandCategory(n)->answer.ToUtf8().c_str()) << n;
     }
     void exampleHandsAreTheirCategoryAndNoHigher()
     {
@@ -192,7 +194,7 @@ private slots:
         const HandCategory* category = FindHandCategory(number);
         TPicture picture;
         picture.LoadFromFile(Windows1252::Encode(
-            repository.filePath(QString::fromStdString(category->explanationPicture))));
+            repository.filePath(QString::fromStdString(category->explanationPicture.ToUtf8()))));
         const QImage image = picture.Image();
         // The row's five cards, 32 pixels wide and 6.5 apart from x = 452; a card that stands
         // up begins at y = 5, one that sits lower at y = 10.

@@ -19,11 +19,10 @@ class DescriptionsTest : public QObject
 
     const QDir repository{QStringLiteral(BLATTKUNDE_SOURCE_DIR)};
 
-    QImage Shipped(const std::string& path) const
+    QImage Shipped(const QString& path) const
     {
         TPicture picture;
-        picture.LoadFromFile(
-            Windows1252::Encode(repository.filePath(QString::fromStdString(path))));
+        picture.LoadFromFile(Windows1252::Encode(repository.filePath(path)));
         return picture.Image();
     }
 
@@ -35,17 +34,18 @@ private slots:
         QTest::addColumn<QString>("path");
         for (int n = FirstCategory; n <= LastCategory; ++n) {
             const HandCategory* row = FindHandCategory(n);
-            QTest::newRow(row->handPicture.c_str()) << QString::fromStdString(row->handPicture);
-            QTest::newRow(row->explanationPicture.c_str())
-                << QString::fromStdString(row->explanationPicture);
+            QTest::newRow(row->handPicture.ToUtf8().c_str())
+                << QString::fromStdString(row->handPicture.ToUtf8());
+            QTest::newRow(row->explanationPicture.ToUtf8().c_str())
+                << QString::fromStdString(row->explanationPicture.ToUtf8());
         }
-        QTest::newRow("background") << QString::fromStdString(BackgroundPicture);
-        QTest::newRow("chart") << QString::fromStdString(ChartPicture);
+        QTest::newRow("background") << QString::fromStdString(BackgroundPicture().ToUtf8());
+        QTest::newRow("chart") << QString::fromStdString(ChartPicture().ToUtf8());
     }
     void everyShippedPictureIsKnownByItsPixels()
     {
         QFETCH(QString, path);
-        const QString description = Describe(Shipped(path.toStdString()));
+        const QString description = Describe(Shipped(path));
         QVERIFY(!description.isEmpty());
         QCOMPARE(description, OfShipped(QFileInfo(path).fileName()));
     }
@@ -107,7 +107,7 @@ private slots:
     {
         QTest::addColumn<int>("number");
         for (int n = FirstCategory; n <= LastCategory; ++n)
-            QTest::newRow(FindHandCategory(n)->answer.c_str()) << n;
+            QTest::newRow(FindHandCategory(n)->answer.ToUtf8().c_str()) << n;
     }
     void aHandNeverGivesItsAnswerAway()
     {
@@ -122,7 +122,8 @@ private slots:
             QVERIFY2(card.match(named).hasMatch(), qPrintable(named));
         for (int n = FirstCategory; n <= LastCategory; ++n) {
             const HandCategory* any = FindHandCategory(n);
-            QVERIFY(!heard.contains(QString::fromStdString(any->answer), Qt::CaseInsensitive));
+            QVERIFY(
+                !heard.contains(QString::fromStdString(any->answer.ToUtf8()), Qt::CaseInsensitive));
             QVERIFY(!heard.contains(QString::fromStdString(any->germanName), Qt::CaseInsensitive));
         }
     }
@@ -167,7 +168,7 @@ private slots:
             const QString row =
                 QStringLiteral("%1: %2, ")
                     .arg(place)
-                    .arg(QString::fromStdString(FindHandCategory(11 - place)->answer));
+                    .arg(QString::fromStdString(FindHandCategory(11 - place)->answer.ToUtf8()));
             const qsizetype found = chart.indexOf(row, at);
             QVERIFY2(found > at, qPrintable(row));
             at = found;
@@ -180,13 +181,13 @@ private slots:
     void anyOtherPictureHasNoDescription_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("hand") << QString::fromStdString(FindHandCategory(3)->handPicture);
-        QTest::newRow("chart") << QString::fromStdString(ChartPicture);
+        QTest::newRow("hand") << QString::fromStdString(FindHandCategory(3)->handPicture.ToUtf8());
+        QTest::newRow("chart") << QString::fromStdString(ChartPicture().ToUtf8());
     }
     void anyOtherPictureHasNoDescription()
     {
         QFETCH(QString, path);
-        QImage picture = Shipped(path.toStdString());
+        QImage picture = Shipped(path);
         const QRgb corner = picture.pixel(picture.width() - 1, picture.height() - 1);
         picture.setPixel(picture.width() - 1, picture.height() - 1, corner ^ 0x000001);
         QCOMPARE(Describe(picture), QString::fromUtf8(PictureDescriptions::Undescribed));

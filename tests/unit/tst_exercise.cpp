@@ -31,14 +31,15 @@ const std::string Background = "cards/background.bmp";
 
 std::string HandPicture(int n)
 {
-    return FindHandCategory(n)->handPicture;
+    return FindHandCategory(n)->handPicture.ToUtf8();
 }
 std::string ExplanationPicture(int n)
 {
-    return FindHandCategory(n)->explanationPicture;
+    return FindHandCategory(n)->explanationPicture.ToUtf8();
 }
 
-const Log HideAll = {"hide Label1", "hide Label2", "hide Label3", "hide Label4", "hide Label5"};
+const Log HideAll = {"hide Richtig", "hide Falsch", "hide start hint", "hide answer rule",
+                     "hide blank rule"};
 
 Log Concat(Log a, const Log& b)
 {
@@ -72,7 +73,7 @@ private slots:
         FakeExerciseWindow window;
         Exercise exercise(window, [] { return 12345u; });
         exercise.Begin();
-        QCOMPARE(window.log, (Log{"hide Label1", "hide Label2"}));
+        QCOMPARE(window.log, (Log{"hide Richtig", "hide Falsch"}));
         QCOMPARE(exercise.CurrentCategory(), 0);
         // The draws that follow are those of a generator seeded with the clock's value.
         Generator seeded;
@@ -94,14 +95,14 @@ private slots:
     {
         Session s(0);
         s.window.answer = "high card";
-        s.exercise.Check();
+        QCOMPARE(s.exercise.Check(), Verdict::None);
         s.exercise.ShowSolution();
-        QCOMPARE(s.window.log, (Log{"hide Label1", "hide Label2"}));
+        QCOMPARE(s.window.log, (Log{"hide Richtig", "hide Falsch"}));
         QCOMPARE(s.window.answerReads, 0);
-        QCOMPARE(s.window.VisibleLabels(),
-                 (std::vector{Label::Label3, Label::Label4, Label::Label5}));
-        QCOMPARE(s.window.picture[PictureBox::Image1], std::string());
-        QCOMPARE(s.window.picture[PictureBox::Image2], std::string());
+        QCOMPARE(s.window.VisibleNotices(),
+                 (std::vector{Notice::StartHint, Notice::AnswerRule, Notice::BlankRule}));
+        QCOMPARE(s.window.picture[PictureBox::Hand], std::string());
+        QCOMPARE(s.window.picture[PictureBox::Solution], std::string());
     }
 
     void nextHidesEverythingLoadsBackgroundThenDrawsTheHand()
@@ -110,14 +111,14 @@ private slots:
         s.exercise.Next();
         QCOMPARE(s.exercise.CurrentCategory(), 7);
         QCOMPARE(s.window.log,
-                 Concat(HideAll, {"load Image2 " + Background, "load Image1 " + HandPicture(7)}));
-        QVERIFY(s.window.VisibleLabels().empty());
+                 Concat(HideAll, {"load solution " + Background, "load hand " + HandPicture(7)}));
+        QVERIFY(s.window.VisibleNotices().empty());
         s.exercise.Next();
         QCOMPARE(s.exercise.CurrentCategory(), 1);
         s.exercise.Next();
         QCOMPARE(s.exercise.CurrentCategory(), 3);
-        QCOMPARE(s.window.picture[PictureBox::Image1], HandPicture(3));
-        QCOMPARE(s.window.picture[PictureBox::Image2], Background);
+        QCOMPARE(s.window.picture[PictureBox::Hand], HandPicture(3));
+        QCOMPARE(s.window.picture[PictureBox::Solution], Background);
     }
 
     void judging_data()
@@ -127,7 +128,7 @@ private slots:
         QTest::addColumn<bool>("right");
         for (int n = FirstCategory; n <= LastCategory; ++n)
             QTest::addRow("right %d", n)
-                << n << QByteArray(FindHandCategory(n)->answer.c_str()) << true;
+                << n << QByteArray::fromStdString(FindHandCategory(n)->answer.Bytes()) << true;
         QTest::newRow("three spelled out") << 4 << QByteArray("three of a kind") << false;
         QTest::newRow("four spelled out") << 8 << QByteArray("four of a kind") << false;
         QTest::newRow("plural pairs") << 3 << QByteArray("two pairs") << false;
@@ -152,21 +153,21 @@ private slots:
         QCOMPARE(s.exercise.CurrentCategory(), category);
         s.window.log.clear();
         s.window.answer = answer.toStdString();
-        s.exercise.Check();
+        QCOMPARE(s.exercise.Check(), right ? Verdict::Right : Verdict::Wrong);
 
-        Log expected{"hide Label1", "hide Label2"};
-        const std::string load = "load Image2 " + ExplanationPicture(category);
+        Log expected{"hide Richtig", "hide Falsch"};
+        const std::string load = "load solution " + ExplanationPicture(category);
         if (!right)
-            expected.push_back("show Label2");
+            expected.push_back("show Falsch");
         else if (category == 1)
-            expected.insert(expected.end(), {load, "show Label1"});
+            expected.insert(expected.end(), {load, "show Richtig"});
         else
-            expected.insert(expected.end(), {"show Label1", load});
+            expected.insert(expected.end(), {"show Richtig", load});
         QCOMPARE(s.window.log, expected);
-        QCOMPARE(s.window.VisibleLabels(), std::vector{right ? Label::Label1 : Label::Label2});
-        QCOMPARE(s.window.picture[PictureBox::Image2],
+        QCOMPARE(s.window.VisibleNotices(), std::vector{right ? Notice::Right : Notice::Wrong});
+        QCOMPARE(s.window.picture[PictureBox::Solution],
                  right ? ExplanationPicture(category) : Background);
-        QCOMPARE(s.window.picture[PictureBox::Image1], HandPicture(category));
+        QCOMPARE(s.window.picture[PictureBox::Hand], HandPicture(category));
     }
 
     void solutionRevealsWithoutJudging()
@@ -178,8 +179,8 @@ private slots:
         s.window.log.clear();
         s.exercise.ShowSolution();
         QCOMPARE(s.window.log,
-                 (Log{"load Image1 " + HandPicture(5), "load Image2 " + ExplanationPicture(5)}));
-        QCOMPARE(s.window.VisibleLabels(), std::vector{Label::Label2}); // "Falsch" stays
+                 (Log{"load hand " + HandPicture(5), "load solution " + ExplanationPicture(5)}));
+        QCOMPARE(s.window.VisibleNotices(), std::vector{Notice::Wrong}); // "Falsch" stays
         QCOMPARE(s.exercise.CurrentCategory(), 5);
         QCOMPARE(s.window.answerReads, 1);
     }
@@ -190,14 +191,14 @@ private slots:
         s.exercise.Next();
         s.exercise.ShowSolution();
         s.window.answer = "one pairs";
-        s.exercise.Check();
-        QCOMPARE(s.window.VisibleLabels(), std::vector{Label::Label2});
-        QCOMPARE(s.window.picture[PictureBox::Image2], ExplanationPicture(2));
+        QCOMPARE(s.exercise.Check(), Verdict::Wrong);
+        QCOMPARE(s.window.VisibleNotices(), std::vector{Notice::Wrong});
+        QCOMPARE(s.window.picture[PictureBox::Solution], ExplanationPicture(2));
         s.window.answer = "one pair";
         s.window.log.clear();
         s.exercise.Check();
-        QCOMPARE(s.window.VisibleLabels(), std::vector{Label::Label1});
-        QCOMPARE(s.window.log.back(), "load Image2 " + ExplanationPicture(2)); // loaded again
+        QCOMPARE(s.window.VisibleNotices(), std::vector{Notice::Right});
+        QCOMPARE(s.window.log.back(), "load solution " + ExplanationPicture(2)); // loaded again
     }
 
     void rightAnswerRepeatedlyShowsRichtigEachTime()
@@ -207,9 +208,9 @@ private slots:
         s.window.answer = "flush";
         for (int i = 0; i < 3; ++i) {
             s.window.log.clear();
-            s.exercise.Check();
-            QCOMPARE(s.window.log, (Log{"hide Label1", "hide Label2", "show Label1",
-                                        "load Image2 " + ExplanationPicture(6)}));
+            QCOMPARE(s.exercise.Check(), Verdict::Right);
+            QCOMPARE(s.window.log, (Log{"hide Richtig", "hide Falsch", "show Richtig",
+                                        "load solution " + ExplanationPicture(6)}));
         }
     }
 
@@ -219,13 +220,13 @@ private slots:
         s.exercise.Next();
         s.window.answer = "full house";
         s.exercise.Check();
-        QCOMPARE(s.window.VisibleLabels(), std::vector{Label::Label1});
+        QCOMPARE(s.window.VisibleNotices(), std::vector{Notice::Right});
         s.exercise.Next();
-        QVERIFY(s.window.VisibleLabels().empty());
-        QCOMPARE(s.window.picture[PictureBox::Image2], Background);
+        QVERIFY(s.window.VisibleNotices().empty());
+        QCOMPARE(s.window.picture[PictureBox::Solution], Background);
         QCOMPARE(s.window.answer, std::string("full house"));
         s.exercise.Check(); // the old text against the new category 1
-        QCOMPARE(s.window.VisibleLabels(), std::vector{Label::Label2});
+        QCOMPARE(s.window.VisibleNotices(), std::vector{Notice::Wrong});
     }
 
     void backgroundMissingEndsNextBeforeTheDraw()
@@ -235,10 +236,10 @@ private slots:
         s.window.missingPictures = {Background};
         s.window.log.clear();
         QVERIFY_THROWS_EXCEPTION(FakeExerciseWindow::LoadFailure, s.exercise.Next());
-        QCOMPARE(s.window.log, Concat(HideAll, {"load Image2 " + Background}));
-        QVERIFY(s.window.VisibleLabels().empty());
+        QCOMPARE(s.window.log, Concat(HideAll, {"load solution " + Background}));
+        QVERIFY(s.window.VisibleNotices().empty());
         QCOMPARE(s.exercise.CurrentCategory(), 7);
-        QCOMPARE(s.window.picture[PictureBox::Image1], HandPicture(7));
+        QCOMPARE(s.window.picture[PictureBox::Hand], HandPicture(7));
         s.window.missingPictures.clear();
         s.exercise.Next(); // no draw was spent on the failed attempt
         QCOMPARE(s.exercise.CurrentCategory(), 1);
@@ -251,11 +252,11 @@ private slots:
         s.window.missingPictures = {HandPicture(1)};
         QVERIFY_THROWS_EXCEPTION(FakeExerciseWindow::LoadFailure, s.exercise.Next());
         QCOMPARE(s.exercise.CurrentCategory(), 1);
-        QCOMPARE(s.window.picture[PictureBox::Image1], HandPicture(7));
-        QCOMPARE(s.window.picture[PictureBox::Image2], Background);
+        QCOMPARE(s.window.picture[PictureBox::Hand], HandPicture(7));
+        QCOMPARE(s.window.picture[PictureBox::Solution], Background);
         s.window.answer = "high card"; // judged against the new number
         s.exercise.Check();
-        QCOMPARE(s.window.VisibleLabels(), std::vector{Label::Label1});
+        QCOMPARE(s.window.VisibleNotices(), std::vector{Notice::Right});
     }
 
     void handMissingOnTheFirstDrawLeavesTheBoxEmpty()
@@ -264,7 +265,7 @@ private slots:
         s.window.missingPictures = {HandPicture(7)};
         QVERIFY_THROWS_EXCEPTION(FakeExerciseWindow::LoadFailure, s.exercise.Next());
         QCOMPARE(s.exercise.CurrentCategory(), 7);
-        QCOMPARE(s.window.picture[PictureBox::Image1], std::string());
+        QCOMPARE(s.window.picture[PictureBox::Hand], std::string());
     }
 
     void explanationMissingWithARightAnswer_data()
@@ -282,11 +283,11 @@ private slots:
         Session s = Session::Drawing(category);
         s.exercise.Next();
         s.window.missingPictures = {ExplanationPicture(category)};
-        s.window.answer = FindHandCategory(category)->answer;
+        s.window.answer = FindHandCategory(category)->answer.Bytes();
         QVERIFY_THROWS_EXCEPTION(FakeExerciseWindow::LoadFailure, s.exercise.Check());
-        QCOMPARE(s.window.visible[Label::Label1], richtigShown);
-        QCOMPARE(s.window.visible[Label::Label2], false);
-        QCOMPARE(s.window.picture[PictureBox::Image2], Background);
+        QCOMPARE(s.window.visible[Notice::Right], richtigShown);
+        QCOMPARE(s.window.visible[Notice::Wrong], false);
+        QCOMPARE(s.window.picture[PictureBox::Solution], Background);
     }
 
     void solutionWithTheHandMissingLoadsNoExplanation()
@@ -296,8 +297,8 @@ private slots:
         s.window.missingPictures = {HandPicture(8)};
         s.window.log.clear();
         QVERIFY_THROWS_EXCEPTION(FakeExerciseWindow::LoadFailure, s.exercise.ShowSolution());
-        QCOMPARE(s.window.log, (Log{"load Image1 " + HandPicture(8)}));
-        QCOMPARE(s.window.picture[PictureBox::Image2], Background);
+        QCOMPARE(s.window.log, (Log{"load hand " + HandPicture(8)}));
+        QCOMPARE(s.window.picture[PictureBox::Solution], Background);
     }
 };
 

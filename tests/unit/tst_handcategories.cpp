@@ -51,9 +51,9 @@ private slots:
         const HandCategory* category = FindHandCategory(number);
         QVERIFY(category);
         QCOMPARE(category->number, number);
-        QCOMPARE(QString::fromStdString(category->answer), answer);
-        QCOMPARE(QString::fromStdString(category->handPicture), hand);
-        QCOMPARE(QString::fromStdString(category->explanationPicture), explanation);
+        QCOMPARE(QString::fromStdString(category->answer.ToUtf8()), answer);
+        QCOMPARE(QString::fromStdString(category->handPicture.ToUtf8()), hand);
+        QCOMPARE(QString::fromStdString(category->explanationPicture.ToUtf8()), explanation);
     }
 
     void noRowOutsideOneToTen_data()
@@ -70,9 +70,9 @@ private slots:
 
     void picturesWithoutARow()
     {
-        QCOMPARE(QString::fromStdString(BackgroundPicture), Picture("background.bmp"));
+        QCOMPARE(QString::fromStdString(BackgroundPicture().ToUtf8()), Picture("background.bmp"));
         // Both capitals matter on a file system that tells case apart.
-        QCOMPARE(QString::fromStdString(ChartPicture), Picture("AllCards.bmp"));
+        QCOMPARE(QString::fromStdString(ChartPicture().ToUtf8()), Picture("AllCards.bmp"));
     }
 };
 

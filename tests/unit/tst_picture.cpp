@@ -6,15 +6,46 @@
 #include "Windows1252.h"
 #include "WorkingFolder.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 // The platform layer's picture: it keeps the last good one and reports in its own exceptions
 // and words what the reader refuses.
 class PictureTest : public QObject, PictureFolder
 {
     Q_OBJECT
+
+    // A folder of the suite's made and entered by the bytes of its name, which Qt cannot spell
+    // when they are no UTF-8; Windows names files in Unicode, and the bytes are its UTF-8.
+    bool MakeAndEnter(const QByteArray& name) const
+    {
+#ifdef Q_OS_WIN
+        const QString path = Path(QString::fromUtf8(name));
+        return QDir().mkpath(path) && QDir::setCurrent(path);
+#else
+        const QByteArray path = QFile::encodeName(Root()) + '/' + name;
+        return ::mkdir(path.constData(), 0700) == 0 && ::chdir(path.constData()) == 0;
+#endif
+    }
+    // Renamed first to a name Qt can spell.
+    void Remove(const QByteArray& name) const
+    {
+#ifdef Q_OS_WIN
+        QDir(Path(QString::fromUtf8(name))).removeRecursively();
+#else
+        std::rename((QFile::encodeName(Root()) + '/' + name).constData(),
+                    QFile::encodeName(Path("removed")).constData());
+        QDir(Path("removed")).removeRecursively();
+#endif
+    }
 
     static QImage Shown(const TPicture& picture)
     {
@@ -29,8 +60,6 @@ private slots:
         BitmapFixture::Write(Path("bad.bmp"), "not a picture at all\n");
         BitmapFixture::WriteBitmap(Path("picture.png"), good);
         QDir(Root()).mkdir("folder.bmp");
-        QDir(Root()).mkdir("Łódź");
-        BitmapFixture::WriteBitmap(Path("Łódź/good.bmp"), good);
     }
 
     void loadingTellsOnceAndShowsThePicture()
@@ -85,21 +114,43 @@ private slots:
         QCOMPARE(Shown(picture), good);
     }
 
-    // A working folder whose name the code page cannot hold: the path shown as the code page
-    // shows it, its missing letters as '?'.
-    void folderTheCodePageCannotNameIsAnOpenError()
+    // The pictures are named relative to the working folder, so its name never passes through
+    // the code page: they are read from a folder of any name, and a missing one names the
+    // folder in its own letters, or with replacement characters for bytes that are no UTF-8.
+    void readFromAWorkingFolderOfAnyName_data()
     {
+        QTest::addColumn<QByteArray>("folder"); // as the file system holds it
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("umlauts and blanks")
+            << QString("Jürgen Übungsmappe (neu)").toUtf8() << "Jürgen Übungsmappe (neu)";
+        QTest::newRow("Polish") << QString("Łódź Karten").toUtf8() << "Łódź Karten";
+        QTest::newRow("Turkish") << QString("Şükrü Öztürk").toUtf8() << "Şükrü Öztürk";
+        QTest::newRow("outside the basic plane") << QString("Karten 🂡").toUtf8() << "Karten 🂡";
+#ifndef Q_OS_WIN
+        QTest::newRow("no UTF-8") << QByteArray("Karten \xe9t\xe9") << "Karten \uFFFDt\uFFFD";
+#endif
+    }
+    void readFromAWorkingFolderOfAnyName()
+    {
+        QFETCH(QByteArray, folder);
+        QFETCH(QString, shown);
+        const auto removable = qScopeGuard([&] { Remove(folder); });
         TPicture picture;
-        const WorkingFolder folder(Path("Łódź"));
-        QVERIFY(folder.Switched());
-        try {
-            picture.LoadFromFile("good.bmp");
-            QFAIL("no error");
-        } catch (const EFOpenError& error) {
-            const QString shown = QFileInfo(Path("?ód?/good.bmp")).absoluteFilePath();
-            QCOMPARE(error.Message(), ErrorTexts::OpenError(shown, EILSEQ));
+        {
+            const WorkingFolder back(QDir::currentPath());
+            QVERIFY(MakeAndEnter(folder));
+            BitmapFixture::WriteBitmap("good.bmp", good);
+            picture.LoadFromFile(CodePageText::FromUtf8("good.bmp"));
+            QCOMPARE(Shown(picture), good);
+            try {
+                picture.LoadFromFile(CodePageText::FromUtf8("missing.bmp"));
+                QFAIL("no error");
+            } catch (const EFOpenError& error) {
+                const QString absolute = QFileInfo(Root()).absoluteFilePath() + '/' + shown;
+                QCOMPARE(error.Message(), ErrorTexts::OpenError(absolute + "/missing.bmp", ENOENT));
+            }
         }
-        QVERIFY(picture.Empty());
+        QCOMPARE(Shown(picture), good);
     }
 };
 
