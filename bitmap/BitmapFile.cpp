@@ -5,6 +5,7 @@
 #include "BitmapValidator.h"
 #include "FileBuffer.h"
 #include "Windows1252.h"
+#include "CurrentFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ namespace {
 
 [[noreturn]] void CannotOpen(const QString& path, std::error_code reason)
 {
-    throw BitmapError(BitmapError::Kind::CannotOpen, QFileInfo(path).absoluteFilePath(), reason);
+    throw BitmapError(BitmapError::Kind::CannotOpen, AbsolutePath(path), reason);
 }
 
 // Each platform's own way to open a picture and ask for its size, which says what the system says

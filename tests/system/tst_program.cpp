@@ -35,11 +35,14 @@ class ProgramTest : public QObject
     XSession x;
     const QString program = QStringLiteral(BLATTKUNDE_PROGRAM);
 
-    // Started in the folder as a shell started there starts it: it inherits the working folder.
-    static bool StartIn(TrainerProcess& trainer, const QByteArray& folder)
+    // Started in the folder as a shell started there starts it: it inherits the working folder,
+    // and the name the shell knows it by.
+    bool StartIn(TrainerProcess& trainer, const QByteArray& folder)
     {
         const InFolder in(folder);
-        return in.Entered() && trainer.Start(QStringLiteral(BLATTKUNDE_PROGRAM), QString());
+        QProcessEnvironment environment = x.ProgramEnvironment();
+        environment.insert("PWD", QFile::decodeName(folder));
+        return in.Entered() && trainer.Start(program, QString(), environment);
     }
 
 private slots:
@@ -99,8 +102,9 @@ private slots:
                                  << "Şükrü Öztürk";
         QTest::newRow("no UTF-8") << QByteArray("Karten \xe9t\xe9") << QByteArray()
                                   << "Karten \uFFFDt\uFFFD";
-        QTest::newRow("through a link") << QString("Übungen").toUtf8()
-                                        << QString("Verknüpfung zu Übungen").toUtf8() << "Übungen";
+        QTest::newRow("through a link")
+            << QString("Übungen").toUtf8() << QString("Verknüpfung zu Übungen").toUtf8()
+            << "Verknüpfung zu Übungen";
     }
     void fromAWorkingFolderOfAnyName()
     {
@@ -129,8 +133,7 @@ private slots:
             TrainerProcess trainer(x);
             QVERIFY(StartIn(trainer, entered));
             const XSession::Window main = trainer.MainWindow();
-            QVERIFY2(main.id, "no main window");
-            QTest::qWait(300);
+            QVERIFY2(main.id, "no main window, or one that never painted");
             x.Click(main, TrainerProcess::NextButton);
             QVERIFY2(trainer.ShownHand(main, [&](const CodePageText& p) { return cards.Image(p); }),
                      "the hand and background pictures never appeared");
@@ -203,7 +206,8 @@ private slots:
         const XSession::Window chart = trainer.ChartWindow();
         QVERIFY2(chart.id, "no chart window");
         QCOMPARE(x.TransientFor(chart), main.id);
-        QVERIFY2(trainer.ShowsChart(chart, cards.Image(ChartPicture())), "the chart never appeared");
+        QVERIFY2(trainer.ShowsChart(chart, cards.Image(ChartPicture())),
+                 "the chart never appeared");
         QCOMPARE(trainer.CloseAndWait(main), 0);
     }
 };

@@ -6,6 +6,7 @@
 #include "Windows1252.h"
 #include "WorkingFolder.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cstring>
@@ -527,6 +528,47 @@ private slots:
         QCOMPARE(refusal->Type(), BitmapError::Kind::CannotOpen);
         QCOMPARE(refusal->Subject(), QFileInfo(Path("Łódź/b.bmp")).absoluteFilePath());
     }
+
+#ifdef Q_OS_UNIX
+    // A missing picture is named in the folder as the learner reached it: through a link, by the
+    // link, as the shell that started the program names it; by the resolved folder where the
+    // shell's name leads elsewhere, is not a plain absolute path, or is not given.
+    void missingPictureNamedInTheFolderAsReached_data()
+    {
+        QTest::addColumn<QString>("told");     // $PWD, relative to the suite's folder
+        QTest::addColumn<bool>("throughLink"); // the name told is the one shown
+        QTest::newRow("through a link") << "Verknüpfung zu Übungen" << true;
+        QTest::newRow("another folder") << "andere" << false;
+        QTest::newRow("not plain") << "Übungen/../Verknüpfung zu Übungen" << false;
+        QTest::newRow("not told") << QString() << false;
+    }
+    void missingPictureNamedInTheFolderAsReached()
+    {
+        QFETCH(QString, told);
+        QFETCH(bool, throughLink);
+        QVERIFY(QDir(Root()).mkpath("Übungen") && QDir(Root()).mkpath("andere"));
+        QFile::remove(Path("Verknüpfung zu Übungen"));
+        QVERIFY(QFile::link("Übungen", Path("Verknüpfung zu Übungen")));
+        const QByteArray before = qgetenv("PWD");
+        const auto restore = qScopeGuard([&] { qputenv("PWD", before); });
+        if (told.isEmpty())
+            qunsetenv("PWD");
+        else
+            qputenv("PWD", QFile::encodeName(Path(told)));
+        std::optional<BitmapError> refusal;
+        QString resolved;
+        {
+            const WorkingFolder folder(Path("Verknüpfung zu Übungen"));
+            QVERIFY(folder.Switched());
+            resolved = QDir::currentPath();
+            refusal = Refusal("cards/missing.bmp");
+        }
+        QVERIFY(refusal);
+        QCOMPARE(refusal->Type(), BitmapError::Kind::CannotOpen);
+        QCOMPARE(refusal->Subject(),
+                 (throughLink ? Path(told) : resolved) + QStringLiteral("/cards/missing.bmp"));
+    }
+#endif
 
     // A working folder just short of Windows' classic limit of 260 characters, whose pictures'
     // whole paths go past it, as a per-user install deep in a long profile: read all the same,
