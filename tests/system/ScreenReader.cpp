@@ -92,6 +92,8 @@ void ScreenReader::StopAll()
     for (std::unique_ptr<Process>* p : {&orca, &accessibilityBus, &windowManager, &bus})
         if (*p)
             (*p)->Stop();
+    if (display)
+        display->Stop();
 }
 
 bool ScreenReader::Fail(const QString& why)
@@ -144,7 +146,7 @@ void ScreenReader::WriteSettings() const
     QFile settings(root.filePath("orca/user-settings.conf"));
     if (settings.open(QIODevice::WriteOnly))
         settings.write(R"({
-    "general": {"enableKeyEcho": false, "keyboardLayout": 1},
+    "general": {"enableKeyEcho": false, "keyboardLayout": 1, "enableBraille": true},
     "profiles": {"default": {"profile": ["Default", "default"]}},
     "pronunciations": {},
     "keybindings": {}
@@ -315,6 +317,9 @@ bool ScreenReader::StartDesktop()
         return Fail("the accessibility bus could not be switched on: " + reply.errorMessage());
     if (!WaitForRegistry(StartTimeoutMs))
         return Fail("the accessibility registry never answered");
+    display = std::make_unique<BrailleDisplay>(home.filePath("brltty"));
+    if (!display->Start())
+        return Fail("no braille display: " + display->Error());
     return true;
 }
 
@@ -331,6 +336,8 @@ bool ScreenReader::StartOrca()
     orca->process.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = Environment();
     environment.insert("GSETTINGS_BACKEND", "keyfile");
+    environment.insert("BRLAPI_HOST", display->Host());
+    environment.insert("BRLAPI_AUTH", "none");
     if (!StartProcess(*orca, "orca",
                       {"--debug-file", home.filePath("orca.log"), "-u", home.filePath("orca")},
                       environment))
@@ -362,6 +369,7 @@ QList<ScreenReader::Step> ScreenReader::Finish()
     // Orca completes its log when it ends; what it says on its way out is no step's.
     BeginStep({});
     orca->Stop();
+    display->Stop();
     QFile log(home.filePath("orca.log"));
     const QString kept = qEnvironmentVariable("BLATTKUNDE_ORCA_LOGS");
     if (!kept.isEmpty() && QDir().mkpath(kept))
@@ -370,7 +378,7 @@ QList<ScreenReader::Step> ScreenReader::Finish()
     if (!log.open(QIODevice::ReadOnly))
         return result;
     for (const auto& step : steps)
-        result.append({step.second, {}});
+        result.append({step.second, {}, {}});
     result.removeLast();
     // Times of day, counted from the first step, across midnight too.
     const int first = MillisecondsOfDay(steps.first().first);
@@ -380,18 +388,24 @@ QList<ScreenReader::Step> ScreenReader::Finish()
             ms += 24 * 3600 * 1000;
         return ms;
     };
+    // The step a moment belongs to, or none.
+    const auto stepAt = [&](const QTime& time) -> Step* {
+        const int at = sinceFirst(time);
+        int index = -1;
+        for (int i = 0; i < steps.size() && sinceFirst(steps[i].first) <= at; ++i)
+            index = i;
+        return index >= 0 && index < result.size() ? &result[index] : nullptr;
+    };
     while (!log.atEnd()) {
         const QString line = QString::fromUtf8(log.readLine()).trimmed();
         const QRegularExpressionMatch match = SpeechLine.match(line);
         if (!match.hasMatch())
             continue;
-        const QTime said = QTime::fromString(match.captured(1).left(12), "hh:mm:ss.zzz");
-        const int at = sinceFirst(said);
-        int index = -1;
-        for (int i = 0; i < steps.size() && sinceFirst(steps[i].first) <= at; ++i)
-            index = i;
-        if (index >= 0 && index < result.size())
-            result[index].heard.append(match.captured(2));
+        if (Step* step = stepAt(QTime::fromString(match.captured(1).left(12), "hh:mm:ss.zzz")))
+            step->heard.append(match.captured(2));
     }
+    for (const auto& [time, text] : display->Shown())
+        if (Step* step = stepAt(time))
+            step->shown.append(text);
     return result;
 }
