@@ -76,7 +76,7 @@ class ScreenReaderTest : public QObject
     // closes it with the window manager's keyboard close; false if a window never got the
     // keyboard.
     static bool OpenAndCloseChart(ScreenReader& orca, const XSession& x, const QString& step,
-                                  XSession::Window& main, bool byMouse)
+                                  XSession::Window& main, bool byMouse, int linesReviewed = 0)
     {
         orca.BeginStep(step);
         if (byMouse)
@@ -86,6 +86,14 @@ class ScreenReaderTest : public QObject
         if (!x.WaitForActive("Alle Karten").id)
             return false;
         ScreenReader::Settle();
+        // Orca's flat review, line by line down the chart (KP_Page_Up, the next line in its
+        // desktop layout), as a braille reader moves through it.
+        if (linesReviewed > 0) {
+            orca.BeginStep(step + ", reviewed");
+            for (int line = 0; line < linesReviewed; ++line)
+                x.Key(XK_KP_Page_Up);
+            ScreenReader::Settle();
+        }
         orca.BeginStep(step + ", closed");
         x.Key(XK_F4, XSession::Alt);
         main = x.WaitForActive("Blattkunde");
@@ -97,10 +105,13 @@ class ScreenReaderTest : public QObject
 
     void Report(const QList<ScreenReader::Step>& steps)
     {
+        const auto quoted = [](const QStringList& words, const char* none) {
+            return words.isEmpty() ? QString(none) : "\"" + words.join("\" \"") + "\"";
+        };
         for (const ScreenReader::Step& step : steps)
-            qInfo("%s: %s", qPrintable(step.name),
-                  qPrintable(step.heard.isEmpty() ? QString("(silence)")
-                                                  : "\"" + step.heard.join("\" \"") + "\""));
+            qInfo("%s: %s; braille: %s", qPrintable(step.name),
+                  qPrintable(quoted(step.heard, "(silence)")),
+                  qPrintable(quoted(step.shown, "(unchanged)")));
         heard += steps;
     }
 
@@ -157,12 +168,16 @@ private slots:
                  "no explanation after the right answer");
         Press(orca, x, "Space on Eingabe überprüfen, right again", XK_space);
         Press(orca, x, "Tab to the answer box, answered", XK_Tab);
+        // Orca's flat review from the answer box: its own line (KP_Up), then the one above it,
+        // the pictures (KP_Home).
+        Press(orca, x, "review the answer box's line", XK_KP_Up);
+        Press(orca, x, "review the line above", XK_KP_Home);
         Press(orca, x, "Tab to the chart button", XK_Tab);
         Press(orca, x, "Tab to Lösung anzeigen", XK_Tab);
         Press(orca, x, "Space on Lösung anzeigen", XK_space);
         Press(orca, x, "Shift+Tab to the chart button", XK_Tab, XSession::Shift);
 
-        QVERIFY2(OpenAndCloseChart(orca, x, "Space on the chart button", main, false),
+        QVERIFY2(OpenAndCloseChart(orca, x, "Space on the chart button", main, false, 11),
                  "the chart or the main window never got the keyboard");
         QVERIFY2(OpenAndCloseChart(orca, x, "Space on the chart button again", main, false),
                  "the chart or the main window never got the keyboard");
