@@ -28,6 +28,7 @@ class ScreenReaderTest : public QObject
     QString rightAnswer;
     int orcaRelease = 0;
     QString cards, explanation, lateCards;
+    QStringList rankingLines;
 
     // The words the program has for a picture it ships.
     static QString Shipped(const std::string& path)
@@ -185,6 +186,7 @@ private slots:
                  "the chart or the main window never got the keyboard");
         Report(orca.Finish());
         QCOMPARE(trainer.CloseAndWait(main), 0);
+        rankingLines = PictureDescriptions::Lines(Card(ChartPicture));
     }
 
     // A learner starts Orca with the trainer already running, a hand on the screen: Qt's bridge
@@ -311,6 +313,58 @@ private slots:
         if (firstMayBeLeftOut && said == expected.mid(1))
             return;
         QCOMPARE(said, expected);
+    }
+
+    // What the braille display shows, step by step: the lines expected, in order, among those
+    // it showed in the step. Orca puts more on the display on its way (the line a message
+    // flashed over, again as the message goes), as its timers and the events' order fall; what
+    // the program gives must be there, in its order.
+    void shows_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("expected");
+        const auto row = [](const char* step, const QStringList& expected) {
+            QTest::newRow(step) << QString::fromUtf8(step) << expected;
+        };
+        const bool orca43 = orcaRelease == 43;
+        const auto button = [&](const QString& name) {
+            return name + (orca43 ? " push button" : " button");
+        };
+        const QString answerBox = "Antwort: Name der Hand auf Englisch";
+        row("start", {"Blattkunde", button("Nächste")});
+        row("Space on Nächste", {cards});
+        row("Tab to the answer box", {answerBox + "  $l" + (orca43 ? "" : " " + cards)});
+        row("Space on Eingabe überprüfen, wrong", {"Falsch"});
+        row("Space on Eingabe überprüfen, right", {"Richtig. " + explanation});
+        row("Space on Eingabe überprüfen, right again", {"Richtig. " + explanation});
+        row("review the line above", {"Hand " + cards + " Erklärung " + explanation});
+        row("Space on Lösung anzeigen", {explanation});
+        row("Space on the chart button, reviewed", rankingLines.mid(1));
+        row("late: where am I in the answer box",
+            {answerBox + "  $l" + (orca43 ? "" : " " + lateCards)});
+    }
+
+    void shows()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, expected);
+        const auto found =
+            std::find_if(heard.cbegin(), heard.cend(),
+                         [&](const ScreenReader::Step& s) { return s.name == step; });
+        QVERIFY2(found != heard.cend(), "no such step was taken");
+        // The display has 80 cells: a longer line shows as far as they reach, until the reader
+        // pans on.
+        const auto window = [](const QString& line) { return line.left(80).trimmed(); };
+        qsizetype next = 0;
+        for (const QString& line : expected) {
+            const QString want = window(line);
+            while (next < found->shown.size() && window(found->shown[next]) != want)
+                ++next;
+            QVERIFY2(next < found->shown.size(),
+                     qPrintable("the display never showed \"" + want + "\"; it showed \"" +
+                                found->shown.join("\" \"") + "\""));
+            ++next;
+        }
     }
 };
 
