@@ -91,8 +91,13 @@ class ScreenReaderTest : public QObject
         // desktop layout), as a braille reader moves through it.
         if (linesReviewed > 0) {
             orca.BeginStep(step + ", reviewed");
-            for (int line = 0; line < linesReviewed; ++line)
+            // Each line as the display shows it, before the next key.
+            for (int line = 0; line < linesReviewed; ++line) {
+                const qsizetype shown = orca.BrailleLinesShown();
                 x.Key(XK_KP_Page_Up);
+                if (!QTest::qWaitFor([&] { return orca.BrailleLinesShown() > shown; }, 10000))
+                    return false;
+            }
             ScreenReader::Settle();
         }
         orca.BeginStep(step + ", closed");
@@ -169,9 +174,7 @@ private slots:
                  "no explanation after the right answer");
         Press(orca, x, "Space on Eingabe überprüfen, right again", XK_space);
         Press(orca, x, "Tab to the answer box, answered", XK_Tab);
-        // Orca's flat review from the answer box: its own line (KP_Up), then the one above it,
-        // the pictures (KP_Home).
-        Press(orca, x, "review the answer box's line", XK_KP_Up);
+        // Orca's flat review from the answer box: the line above it, the pictures (KP_Home).
         Press(orca, x, "review the line above", XK_KP_Home);
         Press(orca, x, "Tab to the chart button", XK_Tab);
         Press(orca, x, "Tab to Lösung anzeigen", XK_Tab);
@@ -333,15 +336,19 @@ private slots:
         const QString answerBox = "Antwort: Name der Hand auf Englisch";
         row("start", {"Blattkunde", button("Nächste")});
         row("Space on Nächste", {cards});
+        // Orca 43 shows a text field's name and text, Orca 48 and later its description too.
         row("Tab to the answer box", {answerBox + "  $l" + (orca43 ? "" : " " + cards)});
         row("Space on Eingabe überprüfen, wrong", {"Falsch"});
         row("Space on Eingabe überprüfen, right", {"Richtig. " + explanation});
         row("Space on Eingabe überprüfen, right again", {"Richtig. " + explanation});
         row("review the line above", {"Hand " + cards + " Erklärung " + explanation});
         row("Space on Lösung anzeigen", {explanation});
-        row("Space on the chart button, reviewed", rankingLines.mid(1));
-        row("late: where am I in the answer box",
-            {answerBox + "  $l" + (orca43 ? "" : " " + lateCards)});
+        // Flat review's lines end in Orca's mark of a line's end.
+        QStringList reviewed;
+        for (const QString& line : rankingLines)
+            reviewed << line + " $l";
+        row("Space on the chart button, reviewed", reviewed);
+        row("late: Tab to the answer box", {answerBox + "  $l" + (orca43 ? "" : " " + lateCards)});
     }
 
     void shows()
