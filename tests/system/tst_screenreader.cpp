@@ -268,6 +268,10 @@ private slots:
         row("right", "Space on Eingabe überprüfen, right", right);
         row("right again", "Space on Eingabe überprüfen, right again", right);
         row("to answer right", "Tab to the answer box, answered", selected(rightAnswer));
+        // Orca 43's flat review says the line it comes to, the pictures' names and words.
+        if (orca43)
+            row("review above", "review the line above",
+                {"Hand " + cards + " Erklärung " + explanation});
         row("to chart button", "Tab to the chart button",
             (orca43 ? QStringList{"Text unselected."} : silence) + chartButton);
         row("to solution", "Tab to Lösung anzeigen", button("Lösung anzeigen"));
@@ -281,6 +285,9 @@ private slots:
             orca43 ? QStringList{"Alle Karten.", chartImage + ".", ranking}
                    : QStringList{Said("Alle Karten"), chartImage + " " + ranking};
         const QStringList backFromChart = QStringList{title} + chartButton;
+        if (orca43)
+            row("chart reviewed", "Space on the chart button, reviewed",
+                PictureDescriptions::Lines(Card(ChartPicture)));
         for (const char* opening :
              {"Space on the chart button", "Space on the chart button again",
               "a click on the chart button", "late: Space on the chart button"}) {
