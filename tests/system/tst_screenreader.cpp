@@ -28,6 +28,7 @@ class ScreenReaderTest : public QObject
     QString rightAnswer;
     int orcaRelease = 0;
     QString cards, explanation, lateCards;
+    // The chart's words as the lines of its rows.
     QStringList rankingLines;
 
     // The words the program has for a picture it ships.
@@ -286,8 +287,7 @@ private slots:
                    : QStringList{Said("Alle Karten"), chartImage + " " + ranking};
         const QStringList backFromChart = QStringList{title} + chartButton;
         if (orca43)
-            row("chart reviewed", "Space on the chart button, reviewed",
-                PictureDescriptions::Lines(Card(ChartPicture)));
+            row("chart reviewed", "Space on the chart button, reviewed", rankingLines);
         for (const char* opening :
              {"Space on the chart button", "Space on the chart button again",
               "a click on the chart button", "late: Space on the chart button"}) {
