@@ -366,16 +366,25 @@ private slots:
             std::find_if(heard.cbegin(), heard.cend(),
                          [&](const ScreenReader::Step& s) { return s.name == step; });
         QVERIFY2(found != heard.cend(), "no such step was taken");
-        // The display has 80 cells: a longer line shows as far as they reach, until the reader
-        // pans on.
-        const auto window = [](const QString& line) { return line.left(80).trimmed(); };
+        // The display has 80 cells: a longer line shows as far as they reach, from where Orca
+        // panned it (in flat review it keeps the cell the review cursor was in), until the
+        // reader pans on.
+        // A window of at least half the cells, or the whole line.
+        const auto showsPartOf = [](const QString& shown, const QString& line) {
+            const QString text = shown.trimmed();
+            if (text.size() < std::min<qsizetype>(line.trimmed().size(), 40))
+                return false;
+            for (qsizetype from = 0; from < std::max<qsizetype>(line.size(), 1); ++from)
+                if (line.mid(from, 80).trimmed() == text)
+                    return true;
+            return false;
+        };
         qsizetype next = 0;
         for (const QString& line : expected) {
-            const QString want = window(line);
-            while (next < found->shown.size() && window(found->shown[next]) != want)
+            while (next < found->shown.size() && !showsPartOf(found->shown[next], line))
                 ++next;
             QVERIFY2(next < found->shown.size(),
-                     qPrintable("the display never showed \"" + want + "\"; it showed \"" +
+                     qPrintable("the display never showed \"" + line + "\"; it showed \"" +
                                 found->shown.join("\" \"") + "\""));
             ++next;
         }
