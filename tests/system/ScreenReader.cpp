@@ -404,7 +404,17 @@ QList<ScreenReader::Step> ScreenReader::Finish()
         if (Step* step = stepAt(QTime::fromString(match.captured(1).left(12), "hh:mm:ss.zzz")))
             step->heard.append(match.captured(2));
     }
-    for (const auto& [time, text] : display->Shown())
+    // Each step begins with the line the display showed then: a message shown again, the same
+    // as the one still on it, changes nothing there.
+    const QList<QPair<QTime, QString>> shown = display->Shown();
+    for (qsizetype i = 0, line = -1; i < result.size(); ++i) {
+        const int begins = sinceFirst(steps[i].first);
+        while (line + 1 < shown.size() && sinceFirst(shown[line + 1].first) < begins)
+            ++line;
+        if (line >= 0)
+            result[i].shown.append(shown[line].second);
+    }
+    for (const auto& [time, text] : shown)
         if (Step* step = stepAt(time))
             step->shown.append(text);
     return result;

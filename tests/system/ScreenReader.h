@@ -59,7 +59,8 @@ public:
     {
         QString name;
         QStringList heard;
-        // The braille display's lines, each time it changed in the step.
+        // The braille display's lines: the one it showed as the step began, then each it
+        // changed to in the step.
         QStringList shown;
     };
     // Ends Orca and returns every step with what it said and showed in it, in order; what came

@@ -326,9 +326,10 @@ private slots:
     }
 
     // What the braille display shows, step by step: the lines expected, in order, among those
-    // it showed in the step. Orca puts more on the display on its way (the line a message
-    // flashed over, again as the message goes), as its timers and the events' order fall; what
-    // the program gives must be there, in its order.
+    // it showed in the step, from the one on it as the step began (the same verdict twice in a
+    // row changes nothing on a display that still shows it). Orca puts more on the display on its
+    // way (the line a message flashed over, again as the message goes), as its timers and the
+    // events' order fall; what the program gives must be there, in its order.
     void shows_data()
     {
         QTest::addColumn<QString>("step");
