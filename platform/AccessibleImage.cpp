@@ -2,17 +2,20 @@
 
 #include "TImage.h"
 
+#include <QLabel>
 #include <QStringList>
 
 namespace {
 
-// One line of a picture's words, over its part of the picture.
-class DescriptionLine : public QWidget
+// One line of a picture's words, over its part of the picture: a label that shows no text of
+// its own and is named by the line. A label is static text to assistive technology however
+// early it is asked, also while it is still being made.
+class DescriptionLine : public QLabel
 {
 public:
     static constexpr const char* Name = "descriptionLine";
 
-    DescriptionLine(TImage* image, const QString& text) : QWidget(image)
+    DescriptionLine(TImage* image, const QString& text) : QLabel(image)
     {
         setObjectName(QLatin1String(Name));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -44,8 +47,6 @@ QAccessibleInterface* AccessibleImage::Create(const QString& className, QObject*
 {
     if (className == QLatin1String("TImage") && object && object->isWidgetType())
         return new AccessibleImage(static_cast<TImage*>(object));
-    if (auto* line = dynamic_cast<DescriptionLine*>(object))
-        return new QAccessibleWidget(line, QAccessible::StaticText);
     return nullptr;
 }
 
