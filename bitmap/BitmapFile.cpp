@@ -3,9 +3,9 @@
 #include "BitmapDecoder.h"
 #include "BitmapError.h"
 #include "BitmapValidator.h"
+#include "CurrentFolder.h"
 #include "FileBuffer.h"
 #include "Windows1252.h"
-#include "CurrentFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
