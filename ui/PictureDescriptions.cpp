@@ -66,7 +66,7 @@ QString Background()
 }
 
 // The chart's rows from its top, the best hand, down.
-QStringList Chart()
+QString Chart()
 {
     QStringList rows{QString::fromUtf8(ChartTitle) + QStringLiteral(", ") +
                      QString::fromUtf8(ChartOrder) + QLatin1Char('.')};
@@ -78,19 +78,19 @@ QStringList Chart()
                          QString::fromStdString(category.germanName),
                          QString::fromStdString(category.rule));
     }
-    return rows;
+    return rows.join(QLatin1Char(' '));
 }
 
-QStringList LinesOf(PictureId picture)
+QString Of(PictureId picture)
 {
     if (picture.kind == PictureKind::Background)
-        return {Background()};
+        return Background();
     if (picture.kind == PictureKind::Chart)
         return Chart();
     const HandCategory* category = FindHandCategory(picture.category);
     if (!category)
         return {};
-    return {picture.kind == PictureKind::Hand ? CardList(*category) : Explanation(*category)};
+    return picture.kind == PictureKind::Hand ? CardList(*category) : Explanation(*category);
 }
 
 } // namespace
@@ -101,15 +101,10 @@ QString OfShipped(const QString& fileName)
     const std::vector<PictureFile>& files = PictureFiles();
     const auto shipped = std::find_if(files.begin(), files.end(),
                                       [&](const PictureFile& file) { return file.name == name; });
-    return shipped == files.end() ? QString() : LinesOf(shipped->picture).join(QLatin1Char(' '));
+    return shipped == files.end() ? QString() : Of(shipped->picture);
 }
 
 QString Describe(const QImage& picture)
-{
-    return Lines(picture).join(QLatin1Char(' '));
-}
-
-QStringList Lines(const QImage& picture)
 {
     if (picture.isNull())
         return {};
@@ -118,8 +113,8 @@ QStringList Lines(const QImage& picture)
     const ShippedPicture* shipped = std::find_if(
         ShippedPictures, end, [&](const ShippedPicture& known) { return digest == known.digest; });
     if (shipped == end)
-        return {QString::fromUtf8(Undescribed)};
-    return LinesOf(shipped->picture);
+        return QString::fromUtf8(Undescribed);
+    return Of(shipped->picture);
 }
 
 } // namespace PictureDescriptions

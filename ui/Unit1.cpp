@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include "AccessibleImage.h"
 #include "Announcement.h"
 #include "HandCategories.h"
 #include "PictureDescriptions.h"
@@ -43,11 +42,9 @@ void TForm1::accessibilityActiveChanged(bool active)
 // rather than with those of a picture no longer shown.
 void TForm1::Describe(TImage* image, bool listening)
 {
-    const QStringList lines = listening && !image->Picture.Empty()
-                                  ? PictureDescriptions::Lines(image->Picture.Image())
-                                  : QStringList();
-    image->setAccessibleDescription(lines.join(QLatin1Char(' ')));
-    AccessibleImage::SetLines(image, lines);
+    image->setAccessibleDescription(listening && !image->Picture.Empty()
+                                        ? PictureDescriptions::Describe(image->Picture.Image())
+                                        : QString());
     // The answer box is where the learner is when they want to hear the hand again.
     if (image == Image1)
         Edit1->setAccessibleDescription(image->accessibleDescription());
