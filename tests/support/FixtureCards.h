@@ -39,18 +39,15 @@ public:
     FixtureCards(const FixtureCards&) = delete;
     FixtureCards& operator=(const FixtureCards&) = delete;
 
-    QImage Image(const CodePageText& path) const
-    {
-        return images.value(QString::fromStdString(path.ToUtf8()));
-    }
+    QImage Image(const CodePageText& path) const { return images.value(Name(path)); }
     QString Absolute(const CodePageText& path) const
     {
-        return QDir(dir.path()).absoluteFilePath(QString::fromStdString(path.ToUtf8()));
+        return QDir(dir.path()).absoluteFilePath(Name(path));
     }
     void Replace(const CodePageText& path, const QImage& image)
     {
         BitmapFixture::WriteBitmap(Absolute(path), image);
-        images[QString::fromStdString(path.ToUtf8())] = image;
+        images[Name(path)] = image;
     }
     void Write(const CodePageText& path, const QByteArray& bytes)
     {
@@ -59,6 +56,9 @@ public:
     bool Remove(const CodePageText& path) { return QFile::remove(Absolute(path)); }
 
 private:
+    // The picture's path as Qt spells it, relative to the fixture's folder.
+    static QString Name(const CodePageText& path) { return QString::fromStdString(path.ToUtf8()); }
+
     void Add(const CodePageText& path, const QSize& size, int n)
     {
         Replace(path, BitmapFixture::Picture(size, BitmapFixture::Colour(n)));

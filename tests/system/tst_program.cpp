@@ -1,6 +1,7 @@
 #include "ErrorTexts.h"
 #include "FixtureCards.h"
 #include "TrainerProcess.h"
+#include "WorkingFolder.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -9,23 +10,6 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-
-// The working folder entered by the bytes of its name, which Qt cannot spell when they are no
-// UTF-8, for as long as this lives.
-class InFolder
-{
-public:
-    explicit InFolder(const QByteArray& path) : entered(::chdir(path.constData()) == 0) {}
-    ~InFolder() { QDir::setCurrent(previous); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-    bool Entered() const { return entered; }
-
-private:
-    const QString previous = QDir::currentPath();
-    const bool entered;
-};
 
 // The real program on a real X server, started the way a learner starts it.
 class ProgramTest : public QObject
@@ -39,10 +23,10 @@ class ProgramTest : public QObject
     // and the name the shell knows it by.
     bool StartIn(TrainerProcess& trainer, const QByteArray& folder)
     {
-        const InFolder in(folder);
+        const WorkingFolder in(folder);
         QProcessEnvironment environment = x.ProgramEnvironment();
         environment.insert("PWD", QFile::decodeName(folder));
-        return in.Entered() && trainer.Start(program, QString(), environment);
+        return in.Switched() && trainer.Start(program, QString(), environment);
     }
 
 private slots:
@@ -123,8 +107,8 @@ private slots:
             QVERIFY(::symlink(folder.constData(), (root + '/' + link).constData()) == 0);
         const QByteArray entered = root + '/' + (link.isEmpty() ? folder : link);
         {
-            const InFolder in(entered);
-            QVERIFY(in.Entered());
+            const WorkingFolder in(entered);
+            QVERIFY(in.Switched());
             QVERIFY(QDir().mkdir("cards"));
             for (const QString& name : QDir(pictures).entryList(QDir::Files))
                 QVERIFY(QFile::copy(QDir(pictures).filePath(name), "cards/" + name));
