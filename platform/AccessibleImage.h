@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QStringList>
 
 class TImage;
 
@@ -14,6 +15,12 @@ public:
 
     // Makes picture boxes images to assistive technology; once, where the application starts.
     static void Install();
+
+    // The box's words once more, line by line: each line an object of its own over its part of
+    // the picture, from the top, so that a screen reader's review of the window moves through
+    // them line by line, as a braille display shows one line at a time. Nothing of them paints;
+    // no lines, none.
+    static void SetLines(TImage* image, const QStringList& lines);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
 

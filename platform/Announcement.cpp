@@ -22,8 +22,83 @@ void InstallAnnouncements() {}
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QRect>
 
 namespace {
+
+// Orca 43 flashes on the braille display the text of the labels inside a notification that
+// appears, leaving out those its name already holds. So the message is there twice: as the
+// notification's name, which is spoken, and as the text of a line inside it without a name of
+// its own, which is not spoken but shown; its text ends in the blank that ends a line, so that
+// it is not the name. Nothing of it paints.
+class NoticeLine : public QWidget
+{
+public:
+    NoticeLine(QWidget* notice, const QString& message)
+        : QWidget(notice), line(message + QLatin1Char(' '))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 1, 1);
+    }
+
+    static QAccessibleInterface* Accessible(QObject* object)
+    {
+        if (auto* noticeLine = dynamic_cast<NoticeLine*>(object))
+            return new Shown(noticeLine);
+        return nullptr;
+    }
+
+private:
+    // A label with a text and no name: read, never spoken.
+    class Shown : public QAccessibleWidget, public QAccessibleTextInterface
+    {
+    public:
+        explicit Shown(NoticeLine* noticeLine)
+            : QAccessibleWidget(noticeLine, QAccessible::StaticText)
+        {
+        }
+
+        void* interface_cast(QAccessible::InterfaceType type) override
+        {
+            if (type == QAccessible::TextInterface)
+                return static_cast<QAccessibleTextInterface*>(this);
+            return QAccessibleWidget::interface_cast(type);
+        }
+
+        QString text(QAccessible::Text t) const override
+        {
+            return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+        }
+        QString text(int startOffset, int endOffset) const override
+        {
+            return Line().mid(startOffset, endOffset - startOffset);
+        }
+        int characterCount() const override { return int(Line().size()); }
+        void selection(int, int* startOffset, int* endOffset) const override
+        {
+            *startOffset = *endOffset = 0;
+        }
+        int selectionCount() const override { return 0; }
+        void addSelection(int, int) override {}
+        void removeSelection(int) override {}
+        void setSelection(int, int, int) override {}
+        int cursorPosition() const override { return 0; }
+        void setCursorPosition(int) override {}
+        QRect characterRect(int) const override { return {}; }
+        int offsetAtPoint(const QPoint&) const override { return -1; }
+        void scrollToSubstring(int, int) override {}
+        QString attributes(int offset, int* startOffset, int* endOffset) const override
+        {
+            *startOffset = *endOffset = offset;
+            return {};
+        }
+
+    private:
+        const QString& Line() const { return static_cast<NoticeLine*>(widget())->line; }
+    };
+
+    const QString line;
+};
 
 // Before Qt could announce, what screen readers spoke unasked was a notification appearing: so
 // each message is a notification that appears, a widget that paints nothing and takes neither
@@ -42,6 +117,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 1, 1);
         setAccessibleName(message);
+        new NoticeLine(this, message);
         window->installEventFilter(this);
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -72,7 +148,7 @@ public:
     {
         if (auto* notice = dynamic_cast<Notice*>(object))
             return new Spoken(notice);
-        return nullptr;
+        return NoticeLine::Accessible(object);
     }
 
 private:

@@ -66,7 +66,7 @@ QString Background()
 }
 
 // The chart's rows from its top, the best hand, down.
-QString Chart()
+QStringList Chart()
 {
     QStringList rows{QString::fromUtf8(ChartTitle) + QStringLiteral(", ") +
                      QString::fromUtf8(ChartOrder) + QLatin1Char('.')};
@@ -78,19 +78,19 @@ QString Chart()
                          QString::fromStdString(category.germanName),
                          QString::fromStdString(category.rule));
     }
-    return rows.join(QLatin1Char(' '));
+    return rows;
 }
 
-QString Of(PictureId picture)
+QStringList LinesOf(PictureId picture)
 {
     if (picture.kind == PictureKind::Background)
-        return Background();
+        return {Background()};
     if (picture.kind == PictureKind::Chart)
         return Chart();
     const HandCategory* category = FindHandCategory(picture.category);
     if (!category)
         return {};
-    return picture.kind == PictureKind::Hand ? CardList(*category) : Explanation(*category);
+    return {picture.kind == PictureKind::Hand ? CardList(*category) : Explanation(*category)};
 }
 
 } // namespace
@@ -101,10 +101,15 @@ QString OfShipped(const QString& fileName)
     const std::vector<PictureFile>& files = PictureFiles();
     const auto shipped = std::find_if(files.begin(), files.end(),
                                       [&](const PictureFile& file) { return file.name == name; });
-    return shipped == files.end() ? QString() : Of(shipped->picture);
+    return shipped == files.end() ? QString() : LinesOf(shipped->picture).join(QLatin1Char(' '));
 }
 
 QString Describe(const QImage& picture)
+{
+    return Lines(picture).join(QLatin1Char(' '));
+}
+
+QStringList Lines(const QImage& picture)
 {
     if (picture.isNull())
         return {};
@@ -113,8 +118,8 @@ QString Describe(const QImage& picture)
     const ShippedPicture* shipped = std::find_if(
         ShippedPictures, end, [&](const ShippedPicture& known) { return digest == known.digest; });
     if (shipped == end)
-        return QString::fromUtf8(Undescribed);
-    return Of(shipped->picture);
+        return {QString::fromUtf8(Undescribed)};
+    return LinesOf(shipped->picture);
 }
 
 } // namespace PictureDescriptions

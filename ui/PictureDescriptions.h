@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QImage;
 
@@ -11,6 +12,10 @@ namespace PictureDescriptions {
 
 // Empty for no picture.
 QString Describe(const QImage& picture);
+
+// The same words as the lines a reader moves through: the chart's title and its rows, one a
+// line; any other picture's words are one line.
+QStringList Lines(const QImage& picture);
 
 // The description of a shipped picture, by its file name; empty for any other name.
 QString OfShipped(const QString& fileName);

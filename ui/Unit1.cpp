@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AccessibleImage.h"
 #include "Announcement.h"
 #include "HandCategories.h"
 #include "PictureDescriptions.h"
@@ -42,9 +43,11 @@ void TForm1::accessibilityActiveChanged(bool active)
 // rather than with those of a picture no longer shown.
 void TForm1::Describe(TImage* image, bool listening)
 {
-    image->setAccessibleDescription(listening && !image->Picture.Empty()
-                                        ? PictureDescriptions::Describe(image->Picture.Image())
-                                        : QString());
+    const QStringList lines = listening && !image->Picture.Empty()
+                                  ? PictureDescriptions::Lines(image->Picture.Image())
+                                  : QStringList();
+    image->setAccessibleDescription(lines.join(QLatin1Char(' ')));
+    AccessibleImage::SetLines(image, lines);
     // The answer box is where the learner is when they want to hear the hand again.
     if (image == Image1)
         Edit1->setAccessibleDescription(image->accessibleDescription());

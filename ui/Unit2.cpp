@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "AccessibleImage.h"
 #include "HandCategories.h"
 #include "PictureDescriptions.h"
 
@@ -35,16 +36,22 @@ TForm2::~TForm2()
 // by its pixels takes longer than drawing it. A screen reader that ends takes the words along.
 void TForm2::accessibilityActiveChanged(bool active)
 {
-    if (!active)
+    if (!active) {
         Image1->setAccessibleDescription(QString());
-    else if (isVisible())
+        AccessibleImage::SetLines(Image1, {});
+    } else if (isVisible()) {
         Describe();
+    }
 }
 
+// The ranking as its lines too, for a reader who moves through it line by line.
 void TForm2::Describe()
 {
-    if (Image1->accessibleDescription().isEmpty())
-        Image1->setAccessibleDescription(PictureDescriptions::Describe(Image1->Picture.Image()));
+    if (!Image1->accessibleDescription().isEmpty())
+        return;
+    const QStringList lines = PictureDescriptions::Lines(Image1->Picture.Image());
+    Image1->setAccessibleDescription(lines.join(QLatin1Char(' ')));
+    AccessibleImage::SetLines(Image1, lines);
 }
 
 void TForm2::FormCreate(TObject*)

@@ -64,6 +64,25 @@ class AccessibilityTest : public QObject
         return {Form1->Image1, Form1->Image2, Form1->Edit1, Form2->Image1};
     }
 
+    // The lines of text a picture box's words are told in, top to bottom; "misplaced" if one
+    // does not lie below the one before it, within the box.
+    static QStringList Lines(QWidget* image)
+    {
+        QStringList lines;
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(image);
+        int top = box->rect().top() - 1;
+        for (int i = 0; i < box->childCount(); ++i) {
+            QAccessibleInterface* line = box->child(i);
+            if (!line || line->role() != QAccessible::StaticText)
+                continue;
+            if (line->rect().top() <= top || !box->rect().contains(line->rect()))
+                return {"misplaced"};
+            top = line->rect().top();
+            lines << line->text(QAccessible::Name);
+        }
+        return lines;
+    }
+
     // The messages a review of the window finds among its controls.
     static QStringList Notices(QWidget* window)
     {
@@ -266,6 +285,28 @@ private slots:
         QCOMPARE(Form1->Edit1->accessibleDescription(), cards);
         QCOMPARE(Form1->Image2->accessibleDescription(), Shipped(Drawn().explanationPicture));
         QCOMPARE(Form2->Image1->accessibleDescription(), Shipped(ChartPicture()));
+    }
+
+    // The same words as lines of their own, for a review of the window that moves line by line
+    // as a braille display shows it: the chart one row a line, from its top down; none while no
+    // screen reader listens.
+    void picturesAreLinesWhileAScreenReaderListens()
+    {
+        Press(Form1->Button1);
+        Press(Form1->Button4);
+        Form2->Show();
+        QTRY_VERIFY(Form2->isActiveWindow());
+        const QStringList ranking = PictureDescriptions::Lines(Form2->Image1->Picture.Image());
+        QCOMPARE(ranking.size(), LastCategory + 1);
+        QCOMPARE(ranking.join(' '), Shipped(ChartPicture));
+        QCOMPARE(Lines(Form2->Image1), ranking);
+        QCOMPARE(Lines(Form1->Image1), QStringList{Shipped(Drawn().handPicture)});
+        QCOMPARE(Lines(Form1->Image2), QStringList{Shipped(Drawn().explanationPicture)});
+        QAccessible::setActive(false);
+        for (QWidget* image : {Form1->Image1, Form1->Image2, Form2->Image1})
+            QCOMPARE(Lines(image), QStringList());
+        QAccessible::setActive(true);
+        QCOMPARE(Lines(Form2->Image1), ranking);
     }
 
     // Once the learner takes the next step, no message that no longer holds is left for a

@@ -94,6 +94,8 @@ void ScreenReader::StopAll()
     for (std::unique_ptr<Process>* p : {&orca, &accessibilityBus, &windowManager, &bus})
         if (*p)
             (*p)->Stop();
+    if (display)
+        display->Stop();
 }
 
 bool ScreenReader::Fail(const QString& why)
@@ -146,7 +148,7 @@ void ScreenReader::WriteSettings() const
     QFile settings(root.filePath("orca/user-settings.conf"));
     if (settings.open(QIODevice::WriteOnly))
         settings.write(R"({
-    "general": {"enableKeyEcho": false, "keyboardLayout": 1},
+    "general": {"enableKeyEcho": false, "keyboardLayout": 1, "enableBraille": true},
     "profiles": {"default": {"profile": ["Default", "default"]}},
     "pronunciations": {},
     "keybindings": {}
@@ -317,6 +319,9 @@ bool ScreenReader::StartDesktop()
         return Fail("the accessibility bus could not be switched on: " + reply.errorMessage());
     if (!WaitForRegistry(StartTimeoutMs))
         return Fail("the accessibility registry never answered");
+    display = std::make_unique<BrailleDisplay>(home.filePath("brltty"));
+    if (!display->Start())
+        return Fail("no braille display: " + display->Error());
     return true;
 }
 
@@ -336,6 +341,8 @@ bool ScreenReader::StartOrca()
     // Orca's own words are recorded in English (WhatOrcaSays.md); the learner's language reaches
     // the program alone, whose words are heard in every one.
     SetWholeLocale(environment, "C.UTF-8");
+    environment.insert("BRLAPI_HOST", display->Host());
+    environment.insert("BRLAPI_AUTH", "none");
     if (!StartProcess(*orca, "orca",
                       {"--debug-file", home.filePath("orca.log"), "-u", home.filePath("orca")},
                       environment))
@@ -367,6 +374,7 @@ QList<ScreenReader::Step> ScreenReader::Finish()
     // Orca completes its log when it ends; what it says on its way out is no step's.
     BeginStep({});
     orca->Stop();
+    display->Stop();
     QFile log(home.filePath("orca.log"));
     const QString kept = qEnvironmentVariable("BLATTKUNDE_ORCA_LOGS");
     if (!kept.isEmpty() && QDir().mkpath(kept))
@@ -375,7 +383,7 @@ QList<ScreenReader::Step> ScreenReader::Finish()
     if (!log.open(QIODevice::ReadOnly))
         return result;
     for (const auto& step : steps)
-        result.append({step.second, {}});
+        result.append({step.second, {}, {}});
     result.removeLast();
     // Times of day, counted from the first step, across midnight too.
     const int first = MillisecondsOfDay(steps.first().first);
@@ -385,18 +393,34 @@ QList<ScreenReader::Step> ScreenReader::Finish()
             ms += 24 * 3600 * 1000;
         return ms;
     };
+    // The step a moment belongs to, or none.
+    const auto stepAt = [&](const QTime& time) -> Step* {
+        const int at = sinceFirst(time);
+        int index = -1;
+        for (int i = 0; i < steps.size() && sinceFirst(steps[i].first) <= at; ++i)
+            index = i;
+        return index >= 0 && index < result.size() ? &result[index] : nullptr;
+    };
     while (!log.atEnd()) {
         const QString line = QString::fromUtf8(log.readLine()).trimmed();
         const QRegularExpressionMatch match = SpeechLine.match(line);
         if (!match.hasMatch())
             continue;
-        const QTime said = QTime::fromString(match.captured(1).left(12), "hh:mm:ss.zzz");
-        const int at = sinceFirst(said);
-        int index = -1;
-        for (int i = 0; i < steps.size() && sinceFirst(steps[i].first) <= at; ++i)
-            index = i;
-        if (index >= 0 && index < result.size())
-            result[index].heard.append(match.captured(2));
+        if (Step* step = stepAt(QTime::fromString(match.captured(1).left(12), "hh:mm:ss.zzz")))
+            step->heard.append(match.captured(2));
     }
+    // Each step begins with the line the display showed then: a message shown again, the same
+    // as the one still on it, changes nothing there.
+    const QList<QPair<QTime, QString>> shown = display->Shown();
+    for (qsizetype i = 0, line = -1; i < result.size(); ++i) {
+        const int begins = sinceFirst(steps[i].first);
+        while (line + 1 < shown.size() && sinceFirst(shown[line + 1].first) < begins)
+            ++line;
+        if (line >= 0)
+            result[i].shown.append(shown[line].second);
+    }
+    for (const auto& [time, text] : shown)
+        if (Step* step = stepAt(time))
+            step->shown.append(text);
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrailleDisplay.h"
 #include "XSession.h"
 
 #include <QList>
@@ -15,9 +16,10 @@
 
 // The Orca screen reader listening on an XSession's display, with what it needs there: a window
 // manager, so that a new window gets the keyboard, a private session bus and the accessibility
-// bus on it. Orca speaks to no speech server; what it would say is read from its debug log,
-// which it completes only when it ends, so the utterances are cut into the learner's steps by
-// their time stamps. Everything runs in process groups of its own, which go with it.
+// bus on it, and a braille display of its own. Orca speaks to no speech server; what it would
+// say is read from its debug log, which it completes only when it ends, so the utterances are
+// cut into the learner's steps by their time stamps, as the lines its braille display showed.
+// Everything runs in process groups of its own, which go with it.
 class ScreenReader
 {
 public:
@@ -47,6 +49,8 @@ public:
 
     // What Orca says from now on belongs to this step, until the next one begins.
     void BeginStep(const QString& name);
+    // How many lines the braille display has shown so far: a step can wait for the next.
+    qsizetype BrailleLinesShown() const { return display ? display->Shown().size() : 0; }
     // Waits for Orca to speak what the step caused. The log is complete only at the end, so
     // there is no utterance to wait for; this is the time Orca takes to turn events into words.
     static void Settle();
@@ -55,10 +59,13 @@ public:
     {
         QString name;
         QStringList heard;
+        // The braille display's lines: the one it showed as the step began, then each it
+        // changed to in the step.
+        QStringList shown;
     };
-    // Ends Orca and returns every step with what it said in it, in order; what it said before
-    // the first step (its own greeting) is left out. With BLATTKUNDE_ORCA_LOGS naming a folder,
-    // Orca's whole debug log is kept there, to read why it said what it said.
+    // Ends Orca and returns every step with what it said and showed in it, in order; what came
+    // before the first step (its own greeting) is left out. With BLATTKUNDE_ORCA_LOGS naming a
+    // folder, Orca's whole debug log is kept there, to read why it said what it said.
     QList<Step> Finish();
 
 private:
@@ -81,6 +88,7 @@ private:
     QString busAddress;
     QString accessibilityBusAddress;
     std::unique_ptr<Process> bus, windowManager, accessibilityBus, orca;
+    std::unique_ptr<BrailleDisplay> display;
     QList<QPair<QTime, QString>> steps;
     bool finished = false;
 };

@@ -28,6 +28,8 @@ class ScreenReaderTest : public QObject
     QString rightAnswer;
     int orcaRelease = 0;
     QString cards, explanation, lateCards;
+    // The chart's words as the lines of its rows.
+    QStringList rankingLines;
 
     // The words the program has for a picture it ships.
     static QString Shipped(const CodePageText& path)
@@ -77,7 +79,7 @@ class ScreenReaderTest : public QObject
     // closes it with the window manager's keyboard close; false if a window never got the
     // keyboard.
     static bool OpenAndCloseChart(ScreenReader& orca, const XSession& x, const QString& step,
-                                  XSession::Window& main, bool byMouse)
+                                  XSession::Window& main, bool byMouse, int linesReviewed = 0)
     {
         orca.BeginStep(step);
         if (byMouse)
@@ -87,6 +89,19 @@ class ScreenReaderTest : public QObject
         if (!x.WaitForActive("Alle Karten").id)
             return false;
         ScreenReader::Settle();
+        // Orca's flat review, line by line down the chart (KP_Page_Up, the next line in its
+        // desktop layout), as a braille reader moves through it.
+        if (linesReviewed > 0) {
+            orca.BeginStep(step + ", reviewed");
+            // Each line as the display shows it, before the next key.
+            for (int line = 0; line < linesReviewed; ++line) {
+                const qsizetype shown = orca.BrailleLinesShown();
+                x.Key(XK_KP_Page_Up);
+                if (!QTest::qWaitFor([&] { return orca.BrailleLinesShown() > shown; }, 10000))
+                    return false;
+            }
+            ScreenReader::Settle();
+        }
         orca.BeginStep(step + ", closed");
         x.Key(XK_F4, XSession::Alt);
         main = x.WaitForActive("Blattkunde");
@@ -98,10 +113,13 @@ class ScreenReaderTest : public QObject
 
     void Report(const QList<ScreenReader::Step>& steps)
     {
+        const auto quoted = [](const QStringList& words, const char* none) {
+            return words.isEmpty() ? QString(none) : "\"" + words.join("\" \"") + "\"";
+        };
         for (const ScreenReader::Step& step : steps)
-            qInfo("%s: %s", qPrintable(step.name),
-                  qPrintable(step.heard.isEmpty() ? QString("(silence)")
-                                                  : "\"" + step.heard.join("\" \"") + "\""));
+            qInfo("%s: %s; braille: %s", qPrintable(step.name),
+                  qPrintable(quoted(step.heard, "(silence)")),
+                  qPrintable(quoted(step.shown, "(unchanged)")));
         heard += steps;
     }
 
@@ -158,12 +176,14 @@ private slots:
                  "no explanation after the right answer");
         Press(orca, x, "Space on Eingabe überprüfen, right again", XK_space);
         Press(orca, x, "Tab to the answer box, answered", XK_Tab);
+        // Orca's flat review from the answer box: the line above it, the pictures (KP_Home).
+        Press(orca, x, "review the line above", XK_KP_Home);
         Press(orca, x, "Tab to the chart button", XK_Tab);
         Press(orca, x, "Tab to Lösung anzeigen", XK_Tab);
         Press(orca, x, "Space on Lösung anzeigen", XK_space);
         Press(orca, x, "Shift+Tab to the chart button", XK_Tab, XSession::Shift);
 
-        QVERIFY2(OpenAndCloseChart(orca, x, "Space on the chart button", main, false),
+        QVERIFY2(OpenAndCloseChart(orca, x, "Space on the chart button", main, false, 11),
                  "the chart or the main window never got the keyboard");
         QVERIFY2(OpenAndCloseChart(orca, x, "Space on the chart button again", main, false),
                  "the chart or the main window never got the keyboard");
@@ -171,6 +191,7 @@ private slots:
                  "the chart or the main window never got the keyboard");
         Report(orca.Finish());
         QCOMPARE(trainer.CloseAndWait(main), 0);
+        rankingLines = PictureDescriptions::Lines(Card(ChartPicture));
     }
 
     // A learner starts Orca with the trainer already running, a hand on the screen: Qt's bridge
@@ -249,6 +270,10 @@ private slots:
         row("right", "Space on Eingabe überprüfen, right", right);
         row("right again", "Space on Eingabe überprüfen, right again", right);
         row("to answer right", "Tab to the answer box, answered", selected(rightAnswer));
+        // Orca 43's flat review says the line it comes to, the pictures' names and words.
+        if (orca43)
+            row("review above", "review the line above",
+                {"Hand " + cards + " Erklärung " + explanation});
         row("to chart button", "Tab to the chart button",
             (orca43 ? QStringList{"Text unselected."} : silence) + chartButton);
         row("to solution", "Tab to Lösung anzeigen", button("Lösung anzeigen"));
@@ -262,6 +287,8 @@ private slots:
             orca43 ? QStringList{"Alle Karten.", chartImage + ".", ranking}
                    : QStringList{Said("Alle Karten"), chartImage + " " + ranking};
         const QStringList backFromChart = QStringList{title} + chartButton;
+        if (orca43)
+            row("chart reviewed", "Space on the chart button, reviewed", rankingLines);
         for (const char* opening :
              {"Space on the chart button", "Space on the chart button again",
               "a click on the chart button", "late: Space on the chart button"}) {
@@ -297,6 +324,72 @@ private slots:
         if (firstMayBeLeftOut && said == expected.mid(1))
             return;
         QCOMPARE(said, expected);
+    }
+
+    // What the braille display shows, step by step: the lines expected, in order, among those
+    // it showed in the step, from the one on it as the step began (the same verdict twice in a
+    // row changes nothing on a display that still shows it). Orca puts more on the display on its
+    // way (the line a message flashed over, again as the message goes), as its timers and the
+    // events' order fall; what the program gives must be there, in its order.
+    void shows_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("expected");
+        const auto row = [](const char* step, const QStringList& expected) {
+            QTest::newRow(step) << QString::fromUtf8(step) << expected;
+        };
+        const bool orca43 = orcaRelease == 43;
+        const auto button = [&](const QString& name) {
+            return name + (orca43 ? " push button" : " button");
+        };
+        const QString answerBox = "Antwort: Name der Hand auf Englisch";
+        row("start", {"Blattkunde", button("Nächste")});
+        row("Space on Nächste", {cards});
+        // Orca 43 shows a text field's name and text, Orca 48 and later its description too.
+        row("Tab to the answer box", {answerBox + "  $l" + (orca43 ? "" : " " + cards)});
+        row("Space on Eingabe überprüfen, wrong", {"Falsch"});
+        row("Space on Eingabe überprüfen, right", {"Richtig. " + explanation});
+        row("Space on Eingabe überprüfen, right again", {"Richtig. " + explanation});
+        row("review the line above", {"Hand " + cards + " Erklärung " + explanation});
+        row("Space on Lösung anzeigen", {explanation});
+        // Flat review's lines end in Orca's mark of a line's end.
+        QStringList reviewed;
+        for (const QString& line : rankingLines)
+            reviewed << line + " $l";
+        row("Space on the chart button, reviewed", reviewed);
+        row("late: Tab to the answer box", {answerBox + "  $l" + (orca43 ? "" : " " + lateCards)});
+    }
+
+    void shows()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, expected);
+        const auto found =
+            std::find_if(heard.cbegin(), heard.cend(),
+                         [&](const ScreenReader::Step& s) { return s.name == step; });
+        QVERIFY2(found != heard.cend(), "no such step was taken");
+        // The display has 80 cells: a longer line shows as far as they reach, from where Orca
+        // panned it (in flat review it keeps the cell the review cursor was in), until the
+        // reader pans on.
+        // A window of at least half the cells, or the whole line.
+        const auto showsPartOf = [](const QString& shown, const QString& line) {
+            const QString text = shown.trimmed();
+            if (text.size() < std::min<qsizetype>(line.trimmed().size(), 40))
+                return false;
+            for (qsizetype from = 0; from < std::max<qsizetype>(line.size(), 1); ++from)
+                if (line.mid(from, 80).trimmed() == text)
+                    return true;
+            return false;
+        };
+        qsizetype next = 0;
+        for (const QString& line : expected) {
+            while (next < found->shown.size() && !showsPartOf(found->shown[next], line))
+                ++next;
+            QVERIFY2(next < found->shown.size(),
+                     qPrintable("the display never showed \"" + line + "\"; it showed \"" +
+                                found->shown.join("\" \"") + "\""));
+            ++next;
+        }
     }
 };
 
