@@ -298,7 +298,7 @@ private slots:
         QTRY_VERIFY(Form2->isActiveWindow());
         const QStringList ranking = PictureDescriptions::Lines(Form2->Image1->Picture.Image());
         QCOMPARE(ranking.size(), LastCategory + 1);
-        QCOMPARE(ranking.join(' '), Shipped(ChartPicture));
+        QCOMPARE(ranking.join(' '), Shipped(ChartPicture()));
         QCOMPARE(Lines(Form2->Image1), ranking);
         QCOMPARE(Lines(Form1->Image1), QStringList{Shipped(Drawn().handPicture)});
         QCOMPARE(Lines(Form1->Image2), QStringList{Shipped(Drawn().explanationPicture)});

@@ -191,7 +191,7 @@ private slots:
                  "the chart or the main window never got the keyboard");
         Report(orca.Finish());
         QCOMPARE(trainer.CloseAndWait(main), 0);
-        rankingLines = PictureDescriptions::Lines(Card(ChartPicture));
+        rankingLines = PictureDescriptions::Lines(Card(ChartPicture()));
     }
 
     // A learner starts Orca with the trainer already running, a hand on the screen: Qt's bridge
