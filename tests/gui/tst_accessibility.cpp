@@ -63,16 +63,19 @@ class AccessibilityTest : public QObject
         return {Form1->Image1, Form1->Image2, Form1->Edit1, Form2->Image1};
     }
 
-    // The lines of text a picture box's words are told in, top to bottom; "misplaced" if one
-    // does not lie below the one before it, within the box.
+    // The lines of text a picture box's words are told in, top to bottom, beside the box in its
+    // window (a screen reader reviews no image's children); "misplaced" if one does not lie
+    // below the one before it, within the box.
     static QStringList Lines(QWidget* image)
     {
         QStringList lines;
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(image);
+        QAccessibleInterface* window = box->parent();
         int top = box->rect().top() - 1;
-        for (int i = 0; i < box->childCount(); ++i) {
-            QAccessibleInterface* line = box->child(i);
-            if (!line || line->role() != QAccessible::StaticText)
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* line = window->child(i);
+            if (!line || line->role() != QAccessible::StaticText || !line->object() ||
+                line->object()->property("descriptionLineOf").value<QObject*>() != image)
                 continue;
             if (line->rect().top() <= top || !box->rect().contains(line->rect()))
                 return {"misplaced"};
