@@ -304,9 +304,13 @@ private slots:
         QCOMPARE(Lines(Form2->Image1), ranking);
         QCOMPARE(Lines(Form1->Image1), QStringList{Shipped(Drawn().handPicture)});
         QCOMPARE(Lines(Form1->Image2), QStringList{Shipped(Drawn().explanationPicture)});
+        // Over the pictures, the lines paint nothing: the windows look the same without them.
+        const QImage main = Form1->grab().toImage(), chart = Form2->grab().toImage();
         QAccessible::setActive(false);
         for (QWidget* image : {Form1->Image1, Form1->Image2, Form2->Image1})
             QCOMPARE(Lines(image), QStringList());
+        QCOMPARE(Form1->grab().toImage(), main);
+        QCOMPARE(Form2->grab().toImage(), chart);
         QAccessible::setActive(true);
         QCOMPARE(Lines(Form2->Image1), ranking);
     }
