@@ -4,22 +4,41 @@
 
 #include <QLabel>
 #include <QStringList>
+#include <QVariant>
 
 namespace {
 
 // One line of a picture's words, over its part of the picture: a label that shows no text of
 // its own and is named by the line. A label is static text to assistive technology however
-// early it is asked, also while it is still being made.
+// early it is asked, also while it is still being made. It lies beside the picture box, not
+// in it: from Orca 50 on an image is a leaf in flat review, its children never reviewed.
 class DescriptionLine : public QLabel
 {
 public:
     static constexpr const char* Name = "descriptionLine";
+    static constexpr const char* Of = "descriptionLineOf";
 
-    DescriptionLine(TImage* image, const QString& text) : QLabel(image)
+    DescriptionLine(TImage* image, const QString& text) : QLabel(Holder(image))
     {
         setObjectName(QLatin1String(Name));
+        setProperty(Of, QVariant::fromValue<QObject*>(image));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAccessibleName(text);
+    }
+
+    static QWidget* Holder(TImage* image)
+    {
+        return image->parentWidget() ? image->parentWidget() : image;
+    }
+
+    static QList<DescriptionLine*> LinesOf(TImage* image)
+    {
+        QList<DescriptionLine*> found;
+        for (QWidget* line :
+             Holder(image)->findChildren<QWidget*>(QLatin1String(Name), Qt::FindDirectChildrenOnly))
+            if (line->property(Of).value<QObject*>() == image)
+                found << static_cast<DescriptionLine*>(line);
+        return found;
     }
 };
 
@@ -80,14 +99,15 @@ const TImage* AccessibleImage::image() const
 // Made anew, never renamed: a screen reader presents a name that changes.
 void AccessibleImage::SetLines(TImage* image, const QStringList& lines)
 {
-    qDeleteAll(image->findChildren<QWidget*>(QLatin1String(DescriptionLine::Name),
-                                             Qt::FindDirectChildrenOnly));
+    qDeleteAll(DescriptionLine::LinesOf(image));
     const QSize drawn = DrawnSize(image);
+    const QPoint origin = DescriptionLine::Holder(image) == image ? QPoint() : image->pos();
     const int count = int(lines.size());
     for (int i = 0; i < count; ++i) {
         auto* line = new DescriptionLine(image, lines[i]);
         const int top = drawn.height() * i / count;
-        line->setGeometry(0, top, drawn.width(), drawn.height() * (i + 1) / count - top);
+        line->setGeometry(origin.x(), origin.y() + top, drawn.width(),
+                          drawn.height() * (i + 1) / count - top);
         line->show();
     }
 }

@@ -64,16 +64,19 @@ class AccessibilityTest : public QObject
         return {Form1->Image1, Form1->Image2, Form1->Edit1, Form2->Image1};
     }
 
-    // The lines of text a picture box's words are told in, top to bottom; "misplaced" if one
-    // does not lie below the one before it, within the box.
+    // The lines of text a picture box's words are told in, top to bottom, beside the box in its
+    // window (a screen reader reviews no image's children); "misplaced" if one does not lie
+    // below the one before it, within the box.
     static QStringList Lines(QWidget* image)
     {
         QStringList lines;
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(image);
+        QAccessibleInterface* window = box->parent();
         int top = box->rect().top() - 1;
-        for (int i = 0; i < box->childCount(); ++i) {
-            QAccessibleInterface* line = box->child(i);
-            if (!line || line->role() != QAccessible::StaticText)
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* line = window->child(i);
+            if (!line || line->role() != QAccessible::StaticText || !line->object() ||
+                line->object()->property("descriptionLineOf").value<QObject*>() != image)
                 continue;
             if (line->rect().top() <= top || !box->rect().contains(line->rect()))
                 return {"misplaced"};
@@ -302,9 +305,13 @@ private slots:
         QCOMPARE(Lines(Form2->Image1), ranking);
         QCOMPARE(Lines(Form1->Image1), QStringList{Shipped(Drawn().handPicture)});
         QCOMPARE(Lines(Form1->Image2), QStringList{Shipped(Drawn().explanationPicture)});
+        // Over the pictures, the lines paint nothing: the windows look the same without them.
+        const QImage main = Form1->grab().toImage(), chart = Form2->grab().toImage();
         QAccessible::setActive(false);
         for (QWidget* image : {Form1->Image1, Form1->Image2, Form2->Image1})
             QCOMPARE(Lines(image), QStringList());
+        QCOMPARE(Form1->grab().toImage(), main);
+        QCOMPARE(Form2->grab().toImage(), chart);
         QAccessible::setActive(true);
         QCOMPARE(Lines(Form2->Image1), ranking);
     }

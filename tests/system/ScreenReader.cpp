@@ -356,6 +356,13 @@ bool ScreenReader::StartOrca()
     return true;
 }
 
+QString ScreenReader::BrailleLine() const
+{
+    const QList<QPair<QTime, QString>> shown =
+        display ? display->Shown() : QList<QPair<QTime, QString>>{};
+    return shown.isEmpty() ? QString() : shown.last().second;
+}
+
 void ScreenReader::BeginStep(const QString& name)
 {
     steps.append({QTime::currentTime(), name});

@@ -51,6 +51,8 @@ public:
     void BeginStep(const QString& name);
     // How many lines the braille display has shown so far: a step can wait for the next.
     qsizetype BrailleLinesShown() const { return display ? display->Shown().size() : 0; }
+    // The line the braille display shows now.
+    QString BrailleLine() const;
     // Waits for Orca to speak what the step caused. The log is complete only at the end, so
     // there is no utterance to wait for; this is the time Orca takes to turn events into words.
     static void Settle();

@@ -75,11 +75,36 @@ class ScreenReaderTest : public QObject
         ScreenReader::Settle();
     }
 
+    // The display has 80 cells: a longer line shows as far as they reach, from where Orca
+    // panned it (in flat review it keeps the cell the review cursor was in), until the reader
+    // pans on. True if what was shown is a window of the line of at least half the cells, or
+    // the whole line.
+    static bool ShowsPartOf(const QString& shown, const QString& line)
+    {
+        const QString text = shown.trimmed();
+        if (text.size() < std::min<qsizetype>(line.trimmed().size(), 40))
+            return false;
+        for (qsizetype from = 0; from < std::max<qsizetype>(line.size(), 1); ++from)
+            if (line.mid(from, 80).trimmed() == text)
+                return true;
+        return false;
+    }
+
+    // Flat review's lines end in Orca's mark of a line's end.
+    QStringList ReviewedLines() const
+    {
+        QStringList reviewed;
+        for (const QString& line : rankingLines)
+            reviewed << line + " $l";
+        return reviewed;
+    }
+
     // Opens the chart as the learner does, by the focused button's key or by the mouse, and
     // closes it with the window manager's keyboard close; false if a window never got the
-    // keyboard.
+    // keyboard. With lines to review, Orca's flat review moves down the chart in between.
     static bool OpenAndCloseChart(ScreenReader& orca, const XSession& x, const QString& step,
-                                  XSession::Window& main, bool byMouse, int linesReviewed = 0)
+                                  XSession::Window& main, bool byMouse,
+                                  const QStringList& reviewed = {})
     {
         orca.BeginStep(step);
         if (byMouse)
@@ -89,16 +114,20 @@ class ScreenReaderTest : public QObject
         if (!x.WaitForActive("Alle Karten").id)
             return false;
         ScreenReader::Settle();
-        // Orca's flat review, line by line down the chart (KP_Page_Up, the next line in its
-        // desktop layout), as a braille reader moves through it.
-        if (linesReviewed > 0) {
+        // KP_Page_Up (the next line in Orca's desktop layout), as a braille reader moves down,
+        // each press waited for on the display, until it shows the last line, or a press
+        // changes nothing: on the last line Orca leaves the display as it is, and where Orca
+        // joins or splits lines the count of presses is its own. What was shown is held to
+        // the lines afterwards.
+        if (!reviewed.isEmpty()) {
             orca.BeginStep(step + ", reviewed");
-            // Each line as the display shows it, before the next key.
-            for (int line = 0; line < linesReviewed; ++line) {
+            for (qsizetype press = 0; press < 2 * reviewed.size(); ++press) {
                 const qsizetype shown = orca.BrailleLinesShown();
                 x.Key(XK_KP_Page_Up);
                 if (!QTest::qWaitFor([&] { return orca.BrailleLinesShown() > shown; }, 10000))
-                    return false;
+                    break;
+                if (ShowsPartOf(orca.BrailleLine(), reviewed.last()))
+                    break;
             }
             ScreenReader::Settle();
         }
@@ -135,6 +164,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(x.Started(), "Xvfb could not be started");
+        rankingLines = PictureDescriptions::Lines(Card(ChartPicture()));
         ScreenReader orca(x);
         QVERIFY2(orca.Start(), qPrintable(orca.Error()));
         qInfo("%s", qPrintable(orca.Version()));
@@ -183,15 +213,15 @@ private slots:
         Press(orca, x, "Space on Lösung anzeigen", XK_space);
         Press(orca, x, "Shift+Tab to the chart button", XK_Tab, XSession::Shift);
 
-        QVERIFY2(OpenAndCloseChart(orca, x, "Space on the chart button", main, false, 11),
-                 "the chart or the main window never got the keyboard");
+        QVERIFY2(
+            OpenAndCloseChart(orca, x, "Space on the chart button", main, false, ReviewedLines()),
+            "the chart or the main window never got the keyboard");
         QVERIFY2(OpenAndCloseChart(orca, x, "Space on the chart button again", main, false),
                  "the chart or the main window never got the keyboard");
         QVERIFY2(OpenAndCloseChart(orca, x, "a click on the chart button", main, true),
                  "the chart or the main window never got the keyboard");
         Report(orca.Finish());
         QCOMPARE(trainer.CloseAndWait(main), 0);
-        rankingLines = PictureDescriptions::Lines(Card(ChartPicture()));
     }
 
     // A learner starts Orca with the trainer already running, a hand on the screen: Qt's bridge
@@ -352,11 +382,7 @@ private slots:
         row("Space on Eingabe überprüfen, right again", {"Richtig. " + explanation});
         row("review the line above", {"Hand " + cards + " Erklärung " + explanation});
         row("Space on Lösung anzeigen", {explanation});
-        // Flat review's lines end in Orca's mark of a line's end.
-        QStringList reviewed;
-        for (const QString& line : rankingLines)
-            reviewed << line + " $l";
-        row("Space on the chart button, reviewed", reviewed);
+        row("Space on the chart button, reviewed", ReviewedLines());
         row("late: Tab to the answer box", {answerBox + "  $l" + (orca43 ? "" : " " + lateCards)});
     }
 
@@ -368,22 +394,9 @@ private slots:
             std::find_if(heard.cbegin(), heard.cend(),
                          [&](const ScreenReader::Step& s) { return s.name == step; });
         QVERIFY2(found != heard.cend(), "no such step was taken");
-        // The display has 80 cells: a longer line shows as far as they reach, from where Orca
-        // panned it (in flat review it keeps the cell the review cursor was in), until the
-        // reader pans on.
-        // A window of at least half the cells, or the whole line.
-        const auto showsPartOf = [](const QString& shown, const QString& line) {
-            const QString text = shown.trimmed();
-            if (text.size() < std::min<qsizetype>(line.trimmed().size(), 40))
-                return false;
-            for (qsizetype from = 0; from < std::max<qsizetype>(line.size(), 1); ++from)
-                if (line.mid(from, 80).trimmed() == text)
-                    return true;
-            return false;
-        };
         qsizetype next = 0;
         for (const QString& line : expected) {
-            while (next < found->shown.size() && !showsPartOf(found->shown[next], line))
+            while (next < found->shown.size() && !ShowsPartOf(found->shown[next], line))
                 ++next;
             QVERIFY2(next < found->shown.size(),
                      qPrintable("the display never showed \"" + line + "\"; it showed \"" +
