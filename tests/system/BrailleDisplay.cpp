@@ -89,7 +89,9 @@ bool BrailleDisplay::StartOn(int number)
         return Fail("no configuration for brltty");
     configuration.close();
     brltty.setProgram(QStandardPaths::findExecutable("brltty"));
-    brltty.setArguments({"-n", "-e",
+    // Quiet: brltty's greeting ("BRLTTY 6.9.1") would stand on the display over Orca's first
+    // line, for as long as brltty holds a message.
+    brltty.setArguments({"-n", "-e", "-q",
                          "-b", "tt",
                          "-d", terminal,
                          "-B", "lines=1,columns=80",

@@ -343,13 +343,22 @@ bool ScreenReader::StartOrca()
     SetWholeLocale(environment, "C.UTF-8");
     environment.insert("BRLAPI_HOST", display->Host());
     environment.insert("BRLAPI_AUTH", "none");
-    if (!StartProcess(*orca, "orca",
-                      {"--debug-file", home.filePath("orca.log"), "-u", home.filePath("orca")},
-                      environment))
-        return false;
-    if (!WaitForListener(StartTimeoutMs)) {
+    // Orca looks for another once as it starts, and one that was still ending then (gone when
+    // we looked, or a moment later) makes it refuse: it is asked once more when none is left.
+    for (int attempt = 1;; ++attempt) {
+        if (!StartProcess(*orca, "orca",
+                          {"--debug-file", home.filePath("orca.log"), "-u", home.filePath("orca")},
+                          environment))
+            return false;
+        if (WaitForListener(StartTimeoutMs))
+            break;
         const QString said = QString::fromUtf8(orca->process.readAll()).trimmed();
-        return Fail("Orca never listened" + (said.isEmpty() ? QString() : ": " + said));
+        if (attempt == 2 || !said.contains("already running") ||
+            !QTest::qWaitFor([] { return OtherOrca() == 0; }, OtherOrcaTimeoutMs))
+            return Fail("Orca never listened" + (said.isEmpty() ? QString() : ": " + said));
+        qWarning("Orca refused to start beside another, none of which is left; started again");
+        orca = std::make_unique<Process>();
+        orca->process.setProcessChannelMode(QProcess::MergedChannels);
     }
     // Its greeting, before the first step.
     Settle();

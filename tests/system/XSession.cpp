@@ -30,6 +30,9 @@ XSession::XSession()
         return;
     XSetErrorHandler(IgnoreErrors);
     display = XOpenDisplay(displayName.toLatin1().constData());
+    // A key held while its effect is awaited is one press, however long that takes.
+    if (display)
+        XAutoRepeatOff(display);
 }
 
 XSession::~XSession()
@@ -181,6 +184,18 @@ void XSession::Key(unsigned long keysym, Modifier modifier) const
     if (held)
         XTestFakeKeyEvent(display, held, False, CurrentTime);
     XSync(display, False);
+}
+
+bool XSession::Hold(unsigned long keysym, const std::function<bool()>& until,
+                    int timeoutMs) const
+{
+    const unsigned int key = XKeysymToKeycode(display, keysym);
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XSync(display, False);
+    const bool came = QTest::qWaitFor(until, timeoutMs);
+    XTestFakeKeyEvent(display, key, False, CurrentTime);
+    XSync(display, False);
+    return came;
 }
 
 void XSession::Type(const QString& text) const

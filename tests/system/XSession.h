@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 // A private Xvfb server and the few things a learner does on it: find a window by its title,
 // click, look, close. Everything it starts is stopped when it goes.
 class XSession
@@ -55,6 +57,10 @@ public:
         Alt
     };
     void Key(unsigned long keysym, Modifier modifier = NoModifier) const;
+    // One key held down until what it brings about has come, as a person holds a key while the
+    // screen reader answers, for at most timeoutMs; true if it came. Orca 51 runs a command a
+    // moment after the press, and a release it has seen before then ends its flat review.
+    bool Hold(unsigned long keysym, const std::function<bool()>& until, int timeoutMs) const;
     void Type(const QString& text) const;
     // What the window gives for Ctrl+C, as a learner copies a message box's text to pass it on;
     // empty if nothing comes in time.

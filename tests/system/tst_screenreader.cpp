@@ -115,7 +115,7 @@ class ScreenReaderTest : public QObject
             return false;
         ScreenReader::Settle();
         // KP_Page_Up (the next line in Orca's desktop layout), as a braille reader moves down,
-        // each press waited for on the display, until it shows the last line, or a press
+        // each held until the display answers, until it shows the last line, or a press
         // changes nothing: on the last line Orca leaves the display as it is, and where Orca
         // joins or splits lines the count of presses is its own. What was shown is held to
         // the lines afterwards.
@@ -123,8 +123,8 @@ class ScreenReaderTest : public QObject
             orca.BeginStep(step + ", reviewed");
             for (qsizetype press = 0; press < 2 * reviewed.size(); ++press) {
                 const qsizetype shown = orca.BrailleLinesShown();
-                x.Key(XK_KP_Page_Up);
-                if (!QTest::qWaitFor([&] { return orca.BrailleLinesShown() > shown; }, 10000))
+                if (!x.Hold(XK_KP_Page_Up, [&] { return orca.BrailleLinesShown() > shown; },
+                            10000))
                     break;
                 if (ShowsPartOf(orca.BrailleLine(), reviewed.last()))
                     break;
