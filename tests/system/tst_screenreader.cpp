@@ -373,7 +373,9 @@ private slots:
             return name + (orca43 ? " push button" : " button");
         };
         const QString answerBox = "Antwort: Name der Hand auf Englisch";
-        row("start", {"Blattkunde", button("Nächste")});
+        // The window's title stands on the display only until Orca presents the focus, which
+        // Orca 48 does 30 ms later: too short for anyone to read, and for the display to show.
+        row("start", {button("Nächste")});
         row("Space on Nächste", {cards});
         // Orca 43 shows a text field's name and text, Orca 48 and later its description too.
         row("Tab to the answer box", {answerBox + "  $l" + (orca43 ? "" : " " + cards)});
