@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTest>
 
 #include <csignal>
@@ -89,19 +90,21 @@ bool BrailleDisplay::StartOn(int number)
         return Fail("no configuration for brltty");
     configuration.close();
     brltty.setProgram(QStandardPaths::findExecutable("brltty"));
+    QStringList arguments{"-n", "-e",
+                          "-b", "tt",
+                          "-d", terminal,
+                          "-B", "lines=1,columns=80",
+                          "-x", "no",
+                          "-s", "no",
+                          "-A", "auth=none,host=:" + QString::number(number),
+                          "-f", root.filePath("brltty.conf"),
+                          "-P", root.filePath("brltty.pid"),
+                          "-W", folder,
+                          "-U", folder};
     // Quiet: brltty's greeting ("BRLTTY 6.9.1") would stand on the display over Orca's first
     // line, for as long as brltty holds a message.
-    brltty.setArguments({"-n", "-e", "-q",
-                         "-b", "tt",
-                         "-d", terminal,
-                         "-B", "lines=1,columns=80",
-                         "-x", "no",
-                         "-s", "no",
-                         "-A", "auth=none,host=:" + QString::number(number),
-                         "-f", root.filePath("brltty.conf"),
-                         "-P", root.filePath("brltty.pid"),
-                         "-W", folder,
-                         "-U", folder});
+    arguments << "-q";
+    brltty.setArguments(arguments);
     brltty.setStandardOutputFile(root.filePath("brltty.log"));
     brltty.setProcessChannelMode(QProcess::MergedChannels);
     brltty.setChildProcessModifier([] { ::setpgid(0, 0); });

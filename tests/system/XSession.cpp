@@ -186,8 +186,7 @@ void XSession::Key(unsigned long keysym, Modifier modifier) const
     XSync(display, False);
 }
 
-bool XSession::Hold(unsigned long keysym, const std::function<bool()>& until,
-                    int timeoutMs) const
+bool XSession::Hold(unsigned long keysym, const std::function<bool()>& until, int timeoutMs) const
 {
     const unsigned int key = XKeysymToKeycode(display, keysym);
     XTestFakeKeyEvent(display, key, True, CurrentTime);
