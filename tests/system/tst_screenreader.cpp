@@ -205,7 +205,9 @@ private slots:
                  "no explanation after the right answer");
         Press(orca, x, "Space on Eingabe überprüfen, right again", XK_space);
         Press(orca, x, "Tab to the answer box, answered", XK_Tab);
-        // Orca's flat review from the answer box: the line above it, the pictures (KP_Home).
+        // Orca's flat review from the answer box: its own line, with the verdict beside it
+        // (KP_Up), then the line above it, the pictures (KP_Home).
+        Press(orca, x, "review the current line", XK_KP_Up);
         Press(orca, x, "review the line above", XK_KP_Home);
         Press(orca, x, "Tab to the chart button", XK_Tab);
         Press(orca, x, "Tab to Lösung anzeigen", XK_Tab);
@@ -299,7 +301,12 @@ private slots:
         row("right", "Space on Eingabe überprüfen, right", right);
         row("right again", "Space on Eingabe überprüfen, right again", right);
         row("to answer right", "Tab to the answer box, answered", selected(rightAnswer));
-        // Orca 43's flat review says the line it comes to, the pictures' names and words.
+        // Flat review says the line it comes to: the answer box's, with the verdict beside it;
+        // Qt 6.4 tells a notice's label as showing once it is shown, never as visible, so that
+        // Orca 43, which first read it hidden, keeps it out of review.
+        row("review current", "review the current line",
+            {orca43 ? rightAnswer : rightAnswer + " Richtig"});
+        // Orca 43's flat review says the pictures' names and words on the line above.
         if (orca43)
             row("review above", "review the line above",
                 {"Hand " + cards + " Erklärung " + explanation});
@@ -381,6 +388,10 @@ private slots:
         row("Space on Eingabe überprüfen, wrong", {"Falsch"});
         row("Space on Eingabe überprüfen, right", {"Richtig. " + explanation});
         row("Space on Eingabe überprüfen, right again", {"Richtig. " + explanation});
+        // The verdict beside the answer box, for Orca 48 and later; Orca 43 sees no notice
+        // that was hidden when it first read the window (see what it says).
+        if (!orca43)
+            row("review the current line", {rightAnswer + " Richtig $l"});
         row("review the line above", {"Hand " + cards + " Erklärung " + explanation});
         row("Space on Lösung anzeigen", {explanation});
         row("Space on the chart button, reviewed", ReviewedLines());
