@@ -17,6 +17,11 @@ public:
     {
         switched = QDir::setCurrent(path);
     }
+    ~WorkingFolder() { QDir::setCurrent(previous); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+    bool Switched() const { return switched; }
 #ifndef Q_OS_WIN
     // Entered by the bytes of its name, which Qt cannot spell when they are no UTF-8.
     explicit WorkingFolder(const QByteArray& path)
@@ -24,11 +29,6 @@ public:
     {
     }
 #endif
-    ~WorkingFolder() { QDir::setCurrent(previous); }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-    bool Switched() const { return switched; }
 
 private:
     QString previous;

@@ -334,8 +334,6 @@ bool ScreenReader::StartOrca()
     if (!QTest::qWaitFor([] { return OtherOrca() == 0; }, OtherOrcaTimeoutMs))
         return Fail(QString("another Orca of this user runs (process %1); Orca starts beside none")
                         .arg(OtherOrca()));
-    orca = std::make_unique<Process>();
-    orca->process.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = Environment();
     environment.insert("GSETTINGS_BACKEND", "keyfile");
     // Orca's own words are recorded in English (WhatOrcaSays.md); the learner's language reaches
@@ -346,6 +344,8 @@ bool ScreenReader::StartOrca()
     // Orca looks for another once as it starts, and one that was still ending then (gone when
     // we looked, or a moment later) makes it refuse: it is asked once more when none is left.
     for (int attempt = 1;; ++attempt) {
+        orca = std::make_unique<Process>();
+        orca->process.setProcessChannelMode(QProcess::MergedChannels);
         if (!StartProcess(*orca, "orca",
                           {"--debug-file", home.filePath("orca.log"), "-u", home.filePath("orca")},
                           environment))
@@ -357,8 +357,6 @@ bool ScreenReader::StartOrca()
             !QTest::qWaitFor([] { return OtherOrca() == 0; }, OtherOrcaTimeoutMs))
             return Fail("Orca never listened" + (said.isEmpty() ? QString() : ": " + said));
         qWarning("Orca refused to start beside another, none of which is left; started again");
-        orca = std::make_unique<Process>();
-        orca->process.setProcessChannelMode(QProcess::MergedChannels);
     }
     // Its greeting, before the first step.
     Settle();

@@ -123,7 +123,8 @@ class ScreenReaderTest : public QObject
             orca.BeginStep(step + ", reviewed");
             for (qsizetype press = 0; press < 2 * reviewed.size(); ++press) {
                 const qsizetype shown = orca.BrailleLinesShown();
-                if (!x.Hold(XK_KP_Page_Up, [&] { return orca.BrailleLinesShown() > shown; }, 10000))
+                const auto answered = [&] { return orca.BrailleLinesShown() > shown; };
+                if (!x.Hold(XK_KP_Page_Up, answered, 10000))
                     break;
                 if (ShowsPartOf(orca.BrailleLine(), reviewed.last()))
                     break;
