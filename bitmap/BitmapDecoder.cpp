@@ -12,32 +12,101 @@
 
 namespace {
 
+constexpr quint32 V4HeaderSize = 108;
+
 // Qt knows the plain info header and the later ones of 108 and 124 bytes, not the 52- and
 // 56-byte ones between them, which are a plain header with the masks inside it. Those become a
-// plain header followed by its masks, the rest of the file moved up to meet them.
+// plain header, the rest of the file moved up to meet it.
 QByteArray WithKnownHeader(const QByteArray& file, const BitmapHeader& header)
 {
     if (header.size != 52 && header.size != 56)
         return file;
-    const qint64 kept =
-        BitmapHeader::InfoHeaderSize + (header.compression == BitmapHeader::BitFields ? 12 : 0);
-    QByteArray plain = file.left(BitmapHeader::FileHeaderSize + kept);
+    QByteArray plain = file.left(BitmapHeader::MasksAt);
     plain += file.mid(header.TableAt());
-    const qint64 removed = header.size - kept;
-    qToLittleEndian(quint32(header.pixelOffset - removed), plain.data() + 10);
+    qToLittleEndian(quint32(header.pixelOffset - (header.size - BitmapHeader::InfoHeaderSize)),
+                    plain.data() + 10);
     qToLittleEndian(BitmapHeader::InfoHeaderSize, plain.data() + BitmapHeader::FileHeaderSize);
     return plain;
 }
 
-// Qt shifts a narrow channel to the top of its byte, so a full 5-bit red reads 248; Windows
-// shows 255. Repeating the channel's bits below it spreads it over the whole range.
+// The colour masks a 16- or 32-bit picture's pixels are read with, as Windows reads them: its
+// own when it gives them, whatever its header, the default ones otherwise.
+std::array<quint32, 3> MasksOf(const BitmapHeader& header)
+{
+    if (header.compression == BitmapHeader::BitFields)
+        return header.masks;
+    if (header.bits == 16)
+        return {0x7C00, 0x03E0, 0x001F};
+    return {0xFF0000, 0xFF00, 0xFF};
+}
+
+// Every 16- and 32-bit picture goes to Qt with a 108-byte header holding its masks and an alpha
+// mask of 0. Qt reads the masks inside such a header in little-endian order; those after a
+// plain header it reads in the machine's, which turns them around on a big-endian one. And
+// with no alpha mask it reads the picture opaque, as Windows draws it whatever its header says.
+QByteArray WithOpaqueMaskedHeader(const QByteArray& file, const BitmapHeader& header)
+{
+    QByteArray normal(BitmapHeader::FileHeaderSize + V4HeaderSize, '\0');
+    char* const out = normal.data();
+    out[0] = 'B';
+    out[1] = 'M';
+    qToLittleEndian(quint32(normal.size()), out + 10);
+    char* const info = out + BitmapHeader::FileHeaderSize;
+    qToLittleEndian(V4HeaderSize, info);
+    qToLittleEndian(qint32(header.width), info + 4);
+    qToLittleEndian(qint32(header.height), info + 8);
+    qToLittleEndian(quint16(1), info + 12);
+    qToLittleEndian(quint16(header.bits), info + 14);
+    qToLittleEndian(quint32(BitmapHeader::BitFields), info + 16);
+    const std::array<quint32, 3> masks = MasksOf(header);
+    for (std::size_t i = 0; i < masks.size(); ++i)
+        qToLittleEndian(masks[i], info + 40 + 4 * qsizetype(i));
+    normal += file.mid(header.pixelOffset);
+    qToLittleEndian(quint32(normal.size()), normal.data() + 2);
+    return normal;
+}
+
+QByteArray Normalised(const QByteArray& file, const BitmapHeader& header)
+{
+    if (header.bits == 16 || header.bits == 32)
+        return WithOpaqueMaskedHeader(file, header);
+    return WithKnownHeader(file, header);
+}
+
+// Qt leaves the pixels that run-length data skips as it found them; Windows shows them as the
+// table's first colour. Qt decodes into an image of the size and format it needs as it is given,
+// so it is given one of index 0 throughout.
+QImage Canvas(const BitmapHeader& header)
+{
+    if (header.compression != BitmapHeader::Rle8 && header.compression != BitmapHeader::Rle4)
+        return {};
+    QImage canvas(int(header.width), int(header.height), QImage::Format_Indexed8);
+    canvas.fill(0);
+    return canvas;
+}
+
+// A table shorter than the pixels' indices reach: Qt's painter would read past its end, where
+// Windows takes the missing colours as black.
+void PadColourTable(QImage& image, const BitmapHeader& header)
+{
+    if (header.bits > 8 || image.colorCount() == 0)
+        return;
+    QList<QRgb> table = image.colorTable();
+    const qsizetype full = qsizetype(1) << header.bits;
+    if (table.size() >= full)
+        return;
+    table.resize(full, qRgb(0, 0, 0));
+    image.setColorTable(table);
+}
+
+// Qt 6.4 shifts a narrow channel to the top of its byte, so a full 5-bit red reads 248; Windows
+// shows 255. Repeating the channel's bits below it spreads it over the whole range; where Qt
+// has done so itself, nothing changes.
 void WidenNarrowChannels(QImage& image, const BitmapHeader& header)
 {
-    std::array<quint32, 3> masks = header.masks;
-    if (header.bits == 16 && header.compression == BitmapHeader::Uncompressed)
-        masks = {0x7C00, 0x03E0, 0x001F};
-    else if (header.compression != BitmapHeader::BitFields)
+    if (header.bits != 16 && header.bits != 32)
         return;
+    const std::array<quint32, 3> masks = MasksOf(header);
     std::array<int, 3> widths{};
     bool narrow = false;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -69,14 +138,15 @@ QImage Decode(const QByteArray& file)
     const std::optional<BitmapHeader> header = BitmapHeader::Read(file);
     if (!header)
         return {};
-    QByteArray bytes = WithKnownHeader(file, *header);
+    QByteArray bytes = Normalised(file, *header);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
-    QImage image;
+    QImage image = Canvas(*header);
     if (!reader.read(&image))
         return {};
+    PadColourTable(image, *header);
     WidenNarrowChannels(image, *header);
     return image;
 }

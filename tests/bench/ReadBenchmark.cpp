@@ -1,12 +1,15 @@
 // The chart read as at start-up, in a fresh process each time, so that every run pays for the
-// memory it touches first as the program does: the median of many runs, in microseconds.
+// memory it touches first as the program does, and every shipped picture read and decoded as
+// the windows show them: the median of many runs, in microseconds.
 //     build/tests/bench/read_benchmark [RUNS]   (from the repository root, beside cards/)
 // Built with -DBLATTKUNDE_PORTABLE_READING=ON it times the reading every platform has; the two
 // side by side say whether the Unix reading still pays.
 #include "BitmapFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 
 #include <algorithm>
@@ -23,8 +26,23 @@ int ReadOnce()
     QElapsedTimer clock;
     clock.start();
     const BitmapFile file = BitmapFile::Read(CodePageText::FromUtf8(Chart));
-    std::printf("%lld\n", static_cast<long long>(clock.nsecsElapsed() / 1000));
+    const qint64 reading = clock.nsecsElapsed() / 1000;
+    const QStringList shipped = QDir("cards").entryList({"*.bmp"}, QDir::Files, QDir::Name);
+    clock.restart();
+    for (const QString& name : shipped)
+        if (BitmapFile::Read(CodePageText::FromUtf8(("cards/" + name).toStdString()))
+                .Decode()
+                .isNull())
+            return 1;
+    std::printf("%lld %lld\n", static_cast<long long>(reading),
+                static_cast<long long>(clock.nsecsElapsed() / 1000));
     return 0;
+}
+
+double Median(QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 } // namespace
@@ -35,7 +53,7 @@ int main(int argc, char* argv[])
         return ReadOnce();
     QCoreApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(15, std::atoi(argv[1])) : 51;
-    QList<double> times;
+    QList<double> times, decoding;
     for (int i = 0; i < runs; ++i) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {"--once"});
@@ -43,9 +61,12 @@ int main(int argc, char* argv[])
             std::fputs("the chart could not be read (run from the repository root)\n", stderr);
             return 1;
         }
-        times << child.readAllStandardOutput().trimmed().toDouble();
+        const QList<QByteArray> said = child.readAllStandardOutput().trimmed().split(' ');
+        times << said.first().toDouble();
+        decoding << said.last().toDouble();
     }
-    std::sort(times.begin(), times.end());
-    std::printf("runs: %d\nreading the chart: median %.0f us\n", runs, times[times.size() / 2]);
+    std::printf("runs: %d\nreading the chart: median %.0f us\n"
+                "reading and decoding every shipped picture: median %.0f us\n",
+                runs, Median(times), Median(decoding));
     return 0;
 }

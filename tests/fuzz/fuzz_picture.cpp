@@ -1,6 +1,7 @@
 // Any bytes in a ".bmp" file give a picture or the reader's Invalid error: never a crash, a
 // hang, another error, or unbounded memory. What the validator accepts, Qt's reader must decode,
-// at the size the headers give.
+// at the size the headers give, and Qt's painter must draw as a picture box draws it without
+// reading outside the picture (a colour table's end among it).
 #include "BitmapDecoder.h"
 #include "BitmapError.h"
 #include "BitmapFile.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include <cstdint>
@@ -25,6 +27,14 @@ const CodePageText& ScratchPath()
     static const CodePageText path = Windows1252::Encode(QDir::temp().filePath(
         QStringLiteral("blattkunde-fuzz-%1.bmp").arg(QCoreApplication::applicationPid())));
     return path;
+}
+
+void DrawAsAPictureBox(const QImage& image)
+{
+    QImage box(image.size(), QImage::Format_RGB32);
+    box.fill(Qt::gray);
+    QPainter painter(&box);
+    painter.drawImage(QPoint(0, 0), image);
 }
 
 } // namespace
@@ -45,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (image.isNull() || image.width() != header->width ||
             image.height() != std::abs(header->height))
             std::abort();
+        DrawAsAPictureBox(image);
     }
 
     // And the whole way from a file on disk.

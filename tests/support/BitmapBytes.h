@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QPainter>
 
 #include <array>
 
@@ -19,6 +20,7 @@ struct Layout
     QList<QRgb> palette;
     quint32 coloursUsed = 0;
     std::array<quint32, 3> masks{}; // red, green, blue; written when any is set
+    quint32 alphaMask = 0;          // inside a header of 56 bytes or more, after the others
     QByteArray pixels;
     qint64 pixelOffset = -1; // -1: right after the colour table
 };
@@ -59,6 +61,8 @@ inline QByteArray Build(Layout layout)
     if (masks)
         for (quint32 mask : layout.masks)
             Append(info, mask, 4); // inside the later headers, after a plain one
+    if (layout.alphaMask != 0)
+        Append(info, layout.alphaMask, 4);
     if (info.size() < qsizetype(layout.headerSize))
         info.append(QByteArray(qsizetype(layout.headerSize) - info.size(), '\0'));
     for (QRgb colour : layout.palette) {
@@ -98,6 +102,20 @@ inline QByteArray Rows(const QList<QList<quint32>>& rows, int bits, bool topDown
         out += line;
     }
     return out;
+}
+
+// What a picture box shows where no picture covers it.
+constexpr QRgb WindowColour = 0xFF3366CC;
+
+// A decoded picture drawn as a picture box draws it, with Qt's painter over the window's colour:
+// the painter reads what a conversion would hide, a colour table's end among it.
+inline QImage Shown(const QImage& decoded)
+{
+    QImage shown(decoded.size(), QImage::Format_RGB32);
+    shown.fill(WindowColour);
+    QPainter painter(&shown);
+    painter.drawImage(QPoint(0, 0), decoded);
+    return shown;
 }
 
 inline QImage Picture(const QList<QList<QRgb>>& rows)

@@ -8,10 +8,13 @@
 
 #include <QScopeGuard>
 #include <QTest>
+#include <QtEndian>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <vector>
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -32,9 +35,10 @@ class BitmapTest : public QObject, PictureFolder
     // Names as the program holds them, in its code page.
     static CodePageText Std(const QString& s) { return Windows1252::Encode(s); }
 
+    // As a picture box shows it.
     static QImage Read(const QString& path)
     {
-        return BitmapFile::Read(Std(path)).Decode().convertToFormat(QImage::Format_RGB32);
+        return BitmapBytes::Shown(BitmapFile::Read(Std(path)).Decode());
     }
     // What the reader says of a file it refuses; nothing if it reads it.
     static std::optional<BitmapError> Refusal(const QString& path)
@@ -225,6 +229,55 @@ private slots:
         rle4.pixels = Rle4();
         QTest::newRow("RLE4: runs, absolute runs, end of line, delta")
             << Build(rle4) << RunLengthPicture();
+        // What the data skips is the table's first colour, here no black that empty memory
+        // could pass for.
+        const QRgb first = qRgb(0x80, 0x40, 0x20);
+        const auto skippedInFirst = [&](const QList<QList<quint32>>& indices) {
+            return Coloured(indices, [&](quint32 n) { return n == 0 ? first : Colour(n); });
+        };
+        for (Layout* layout : {&rle8, &rle4}) {
+            Layout l = *layout;
+            l.palette[0] = first;
+            QTest::addRow("RLE%d: skipped pixels in the table's first colour", l.bits)
+                << Build(l)
+                << skippedInFirst({{7, 1, 2, 3, 4, 5},
+                                   {0, 0, 0, 6, 6, 6},
+                                   {5, 5, 0, 0, 0, 0},
+                                   {1, 1, 1, 2, 3, 4}});
+        }
+        Layout early = rle8;
+        early.palette[0] = first;
+        early.pixels = QByteArray::fromHex("0302"   // three of 2
+                                           "0001"); // and the end, three rows early
+        QTest::newRow("RLE8: ended before its top line") << Build(early)
+                                                         << skippedInFirst({{0, 0, 0, 0, 0, 0},
+                                                                            {0, 0, 0, 0, 0, 0},
+                                                                            {0, 0, 0, 0, 0, 0},
+                                                                            {2, 2, 2, 0, 0, 0}});
+        // Indices past a table shorter than the bits allow are black.
+        const auto blackPast = [](qsizetype colours) {
+            return Depicted([=](quint32 n) { return n < colours ? Colour(n) : qRgb(0, 0, 0); });
+        };
+        Layout twoOf256 = palette(40, 8);
+        twoOf256.palette.resize(2);
+        QTest::newRow("8-bit palette, indices past its 2 colours")
+            << Build(twoOf256) << blackPast(2);
+        Layout threeOf16 = palette(40, 4);
+        threeOf16.palette.resize(3);
+        QTest::newRow("4-bit palette, indices past its 3 colours")
+            << Build(threeOf16) << blackPast(3);
+        Layout oneOf2 = palette(40, 1);
+        oneOf2.palette = {Colour(6)};
+        QTest::newRow("1-bit palette, index 1 past its one colour")
+            << Build(oneOf2)
+            << Depicted([](quint32 n) { return n % 2 ? qRgb(0, 0, 0) : Colour(6); });
+        Layout rleShort = rle8;
+        rleShort.palette.resize(4);
+        QTest::newRow("RLE8, indices past its 4 colours")
+            << Build(rleShort)
+            << Coloured(
+                   {{7, 1, 2, 3, 4, 5}, {0, 0, 0, 6, 6, 6}, {5, 5, 0, 0, 0, 0}, {1, 1, 1, 2, 3, 4}},
+                   [](quint32 n) { return n < 4 ? Colour(n) : qRgb(0, 0, 0); });
 
         const auto trueColour = [&](quint32 header, int bits, quint32 compression,
                                     const std::function<quint32(quint32)>& value,
@@ -257,6 +310,19 @@ private slots:
             later.headerSize = header;
             QTest::addRow("32-bit bit fields, %u-byte header", header) << Build(later) << eight;
         }
+        // Windows draws a picture opaque, whatever alpha its header gives; these pixels' alpha
+        // is 0 throughout.
+        for (quint32 header : {56u, 108u, 124u}) {
+            Layout alpha = fields32;
+            alpha.headerSize = header;
+            alpha.alphaMask = 0xFF000000;
+            QTest::addRow("32-bit bit fields, %u-byte header, alpha mask", header)
+                << Build(alpha) << eight;
+        }
+        Layout plainAlpha = trueColour(124, 32, 0, bgr888);
+        plainAlpha.masks = {0xFF0000, 0xFF00, 0xFF};
+        plainAlpha.alphaMask = 0xFF000000;
+        QTest::newRow("32-bit, 124-byte header, alpha mask") << Build(plainAlpha) << eight;
         QTest::newRow("core header, 8-bit palette") << Build(palette(12, 8)) << eight;
         QTest::newRow("core header, 24-bit") << Build(trueColour(12, 24, 0, bgr888)) << eight;
         Layout gap = trueColour(40, 24, 0, bgr888);
@@ -272,6 +338,32 @@ private slots:
         const std::optional<BitmapError> refusal = Refusal(Path("kind.bmp"));
         QVERIFY2(!refusal, refusal ? refusal->what() : "");
         QCOMPARE(Read(Path("kind.bmp")), depicted);
+    }
+
+    // Blocks of the sizes small pictures take, written and given back, so that what is taken
+    // next is likely to be one of them.
+    static void FillFreedMemory(char byte)
+    {
+        std::vector<void*> blocks;
+        for (std::size_t size = 8; size <= 4096; size += size / 8 + 8)
+            for (int i = 0; i < 16; ++i) {
+                void* block = std::malloc(size);
+                std::memset(block, byte, size);
+                blocks.push_back(block);
+            }
+        for (void* block : blocks)
+            std::free(block);
+    }
+    void decodedAlikeHoweverMemoryWasFilled_data() { wellFormedKindsLoad_data(); }
+    void decodedAlikeHoweverMemoryWasFilled()
+    {
+        QFETCH(QByteArray, bytes);
+        BitmapFixture::Write(Path("filled.bmp"), bytes);
+        const BitmapFile file = BitmapFile::Read(Std(Path("filled.bmp")));
+        FillFreedMemory('\x55');
+        const QImage once = BitmapBytes::Shown(file.Decode());
+        FillFreedMemory('\xAA');
+        QCOMPARE(BitmapBytes::Shown(file.Decode()), once);
     }
 
     void fileThatCannotBeOpened_data()
@@ -445,13 +537,11 @@ private slots:
              {1, 2, 10, 14, 18, 30, 53, 54, 60, int(full.size()) / 2, int(full.size()) - 1})
             QTest::addRow("truncated to %d bytes", cut) << full.left(cut);
         QByteArray huge = full;
-        const qint32 side = 100000;
-        std::memcpy(huge.data() + 18, &side, 4);
-        std::memcpy(huge.data() + 22, &side, 4);
+        qToLittleEndian(qint32(100000), huge.data() + 18);
+        qToLittleEndian(qint32(100000), huge.data() + 22);
         QTest::newRow("absurd size in the header") << huge;
         QByteArray negative = full;
-        const qint32 minus = -5;
-        std::memcpy(negative.data() + 18, &minus, 4);
+        qToLittleEndian(qint32(-5), negative.data() + 18);
         QTest::newRow("negative width") << negative;
         QByteArray zeroPlanes = full;
         zeroPlanes[26] = 0;
