@@ -25,6 +25,19 @@ struct Layout
     qint64 pixelOffset = -1; // -1: right after the colour table
 };
 
+// A layout of one kind and size, its colours and pixels still to come.
+inline Layout Kind(quint32 headerSize, qint32 width, qint32 height, int bits,
+                   quint32 compression = 0)
+{
+    Layout l;
+    l.headerSize = headerSize;
+    l.width = width;
+    l.height = height;
+    l.bits = quint16(bits);
+    l.compression = compression;
+    return l;
+}
+
 inline void Append(QByteArray& out, quint32 value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)

@@ -193,11 +193,7 @@ private slots:
         QTest::addColumn<QImage>("depicted");
         const QImage eight = Depicted(Colour);
         const auto palette = [&](quint32 header, int bits, bool topDown = false) {
-            Layout l;
-            l.headerSize = header;
-            l.width = 5;
-            l.height = topDown ? -3 : 3;
-            l.bits = quint16(bits);
+            Layout l = BitmapBytes::Kind(header, 5, topDown ? -3 : 3, bits);
             l.palette = EightColours();
             if (bits == 1)
                 l.palette = {Colour(0), Colour(1)};
@@ -282,12 +278,7 @@ private slots:
         const auto trueColour = [&](quint32 header, int bits, quint32 compression,
                                     const std::function<quint32(quint32)>& value,
                                     bool topDown = false) {
-            Layout l;
-            l.headerSize = header;
-            l.width = 5;
-            l.height = topDown ? -3 : 3;
-            l.bits = quint16(bits);
-            l.compression = compression;
+            Layout l = BitmapBytes::Kind(header, 5, topDown ? -3 : 3, bits, compression);
             l.pixels = Rows(Mapped(value), bits, topDown);
             return l;
         };

@@ -103,12 +103,7 @@ private slots:
         // Seven pixels wide, so that every row ends in padding.
         const auto picture = [](quint32 header, int bits, int colours, quint32 compression = 0,
                                 bool topDown = false) {
-            Layout l;
-            l.headerSize = header;
-            l.width = 7;
-            l.height = topDown ? -3 : 3;
-            l.bits = quint16(bits);
-            l.compression = compression;
+            Layout l = BitmapBytes::Kind(header, 7, topDown ? -3 : 3, bits, compression);
             l.palette = Palette(colours);
             l.pixels = Noise((7 * bits + 31) / 32 * 4 * 3, bits + colours);
             return l;
