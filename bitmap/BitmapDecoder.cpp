@@ -14,27 +14,46 @@ namespace {
 
 constexpr quint32 V4HeaderSize = 108;
 
-// Qt knows the plain info header and the later ones of 108 and 124 bytes, not the 52- and
-// 56-byte ones between them, which are a plain header with the masks inside it. Those become a
-// plain header, the rest of the file moved up to meet it.
-QByteArray WithKnownHeader(const QByteArray& file, const BitmapHeader& header)
+// Windows reads the colour table where the headers end, no more entries than the bits reach,
+// and the pixels where the file header says, even inside the headers or the table. Qt reads as
+// many colours as the header says and the pixels after them, and knows the plain info header
+// and the later ones of 108 and 124 bytes, not the 52- and 56-byte ones between them (a plain
+// header with masks inside it). Where it would read otherwise, it is given a plain or core
+// header, the colours Windows shows, and the pixels right after them.
+QByteArray WithPixelsAfterTable(const QByteArray& file, const BitmapHeader& header)
 {
-    if (header.size != 52 && header.size != 56)
+    const qint64 colours =
+        header.bits <= 8 ? qMin(header.TableEntries(), qint64(1) << header.bits) : 0;
+    const bool known = header.size != 52 && header.size != 56;
+    if (known && header.pixelOffset >= header.TableEnd() &&
+        (header.bits > 8 || header.coloursUsed <= colours))
         return file;
-    QByteArray plain = file.left(BitmapHeader::MasksAt);
-    plain += file.mid(header.TableAt());
-    qToLittleEndian(quint32(header.pixelOffset - (header.size - BitmapHeader::InfoHeaderSize)),
-                    plain.data() + 10);
-    qToLittleEndian(BitmapHeader::InfoHeaderSize, plain.data() + BitmapHeader::FileHeaderSize);
-    return plain;
+    const bool core = header.size == BitmapHeader::CoreHeaderSize;
+    QByteArray normal = file.left(BitmapHeader::FileHeaderSize +
+                                  (core ? header.size : BitmapHeader::InfoHeaderSize));
+    normal += file.mid(header.TableAt(), colours * (core ? 3 : 4));
+    qToLittleEndian(quint32(normal.size()), normal.data() + 10);
+    if (!core) {
+        qToLittleEndian(BitmapHeader::InfoHeaderSize, normal.data() + BitmapHeader::FileHeaderSize);
+        qToLittleEndian(quint32(colours), normal.data() + BitmapHeader::FileHeaderSize + 32);
+    }
+    normal += file.mid(header.PixelsAt());
+    return normal;
 }
 
 // The colour masks a 16- or 32-bit picture's pixels are read with, as Windows reads them: its
 // own when it gives them, whatever its header, the default ones otherwise.
 std::array<quint32, 3> MasksOf(const BitmapHeader& header)
 {
-    if (header.compression == BitmapHeader::BitFields)
-        return header.masks;
+    if (header.compression == BitmapHeader::BitFields) {
+        // Of a channel wider than a byte Windows shows the top eight bits, as Qt reads a mask cut
+        // to them; Qt 6.4 scales no wider one.
+        std::array<quint32, 3> masks = header.masks;
+        for (quint32& mask : masks)
+            while (qPopulationCount(mask) > 8)
+                mask &= mask - 1;
+        return masks;
+    }
     if (header.bits == 16)
         return {0x7C00, 0x03E0, 0x001F};
     return {0xFF0000, 0xFF00, 0xFF};
@@ -61,7 +80,7 @@ QByteArray WithOpaqueMaskedHeader(const QByteArray& file, const BitmapHeader& he
     const std::array<quint32, 3> masks = MasksOf(header);
     for (std::size_t i = 0; i < masks.size(); ++i)
         qToLittleEndian(masks[i], info + 40 + 4 * qsizetype(i));
-    normal += file.mid(header.pixelOffset);
+    normal += file.mid(header.PixelsAt());
     qToLittleEndian(quint32(normal.size()), normal.data() + 2);
     return normal;
 }
@@ -70,7 +89,7 @@ QByteArray Normalised(const QByteArray& file, const BitmapHeader& header)
 {
     if (header.bits == 16 || header.bits == 32)
         return WithOpaqueMaskedHeader(file, header);
-    return WithKnownHeader(file, header);
+    return WithPixelsAfterTable(file, header);
 }
 
 // Qt leaves the pixels that run-length data skips as it found them; Windows shows them as the

@@ -58,6 +58,22 @@ struct BitmapHeader
                (compression == BitFields && size == InfoHeaderSize ? 12 : 0);
     }
 
+    // How many entries the colour table holds as Windows reads it: every value's for up to 8
+    // bits unless fewer are said to be used, never more than 256.
+    qint64 TableEntries() const
+    {
+        if (coloursUsed == 0)
+            return bits <= 8 ? qint64(1) << bits : 0;
+        return qMin(qint64(coloursUsed), qint64(256));
+    }
+    qint64 TableEnd() const
+    {
+        return TableAt() + TableEntries() * (size == CoreHeaderSize ? 3 : 4);
+    }
+    // Where Windows reads the pixels: where the file header says, even inside the headers or the
+    // table, or right after the table when it says 0.
+    qint64 PixelsAt() const { return pixelOffset == 0 ? TableEnd() : pixelOffset; }
+
     // Nothing when the headers are cut short or of a size Windows does not know.
     static std::optional<BitmapHeader> Read(QByteArrayView file);
 };

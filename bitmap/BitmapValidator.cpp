@@ -27,11 +27,11 @@ bool BitsAndCompressionAgree(const BitmapHeader& header)
     }
 }
 
-// One unbroken run of at most eight bits: Qt's reader scales no wider channel.
+// One unbroken run of bits.
 bool IsChannel(quint32 mask)
 {
     const quint32 lowest = mask & (~mask + 1);
-    return mask != 0 && ((mask + lowest) & mask) == 0 && (mask / lowest) <= 0xFF;
+    return mask != 0 && ((mask + lowest) & mask) == 0;
 }
 
 // Red, green and blue each a channel, none sharing a bit, all within a pixel.
@@ -106,24 +106,19 @@ bool IsWellFormed(QByteArrayView file, qint64 maximumPixelBytes)
     if (header->compression == BitmapHeader::BitFields && !MasksAreSound(*header))
         return false;
 
-    qint64 colours = 0; // beside true colours a table is only a hint that nobody reads
-    if (header->bits <= 8) {
-        const qint64 most = qint64(1) << header->bits;
-        colours = header->coloursUsed == 0 ? most : header->coloursUsed;
-        if (colours > most)
-            return false;
-    }
-    const int entry = header->size == BitmapHeader::CoreHeaderSize ? 3 : 4;
-    const qint64 tableEnd = header->TableAt() + colours * entry;
+    // Beside true colours a table is only a hint that nobody reads. Pixels may overlap the
+    // headers or the table, as Windows reads them, but not the file header.
     const LittleEndianBytes bytes(file);
-    if (!bytes.Has(0, tableEnd) || header->pixelOffset < tableEnd)
+    const qint64 pixels = header->PixelsAt();
+    if ((header->bits <= 8 && !bytes.Has(0, header->TableEnd())) ||
+        pixels < BitmapHeader::FileHeaderSize)
         return false;
 
     if (header->compression == BitmapHeader::Rle8 || header->compression == BitmapHeader::Rle4)
-        return RunLengthDataIsSound(bytes, header->pixelOffset, width, rows,
+        return RunLengthDataIsSound(bytes, pixels, width, rows,
                                     header->compression == BitmapHeader::Rle4);
     const qint64 stride = (width * header->bits + 31) / 32 * 4;
-    return bytes.Has(header->pixelOffset, stride * rows);
+    return bytes.Has(pixels, stride * rows);
 }
 
 } // namespace BitmapValidator

@@ -60,6 +60,12 @@ def seeds():
                                     info_tail=masks(0xFF0000, 0xFF00, 0xFF))
     yield "valid-56-header", bitmap(bits=8, header_size=56, colours=4)
     yield "valid-8-top-down", bitmap(bits=8, height=-3, colours=16)
+    yield "valid-4-short-table", bitmap(bits=4, colours=3)
+    yield "valid-v4-alpha", bitmap(bits=32, compression=3, header_size=108,
+                                   info_tail=masks(0xFF0000, 0xFF00, 0xFF) + b"\0\0\0\xff")
+    yield "valid-10-10-10", bitmap(bits=32, compression=3,
+                                   palette=masks(0x3FF00000, 0xFFC00, 0x3FF))
+    yield "valid-offset-0", bitmap(bits=8, colours=5, offset=0)
     yield "valid-32", bitmap(bits=32)
     yield "valid-16", bitmap(bits=16)
     yield "valid-8", bitmap(bits=8)

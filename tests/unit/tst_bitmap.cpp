@@ -314,6 +314,31 @@ private slots:
         plainAlpha.masks = {0xFF0000, 0xFF00, 0xFF};
         plainAlpha.alphaMask = 0xFF000000;
         QTest::newRow("32-bit, 124-byte header, alpha mask") << Build(plainAlpha) << eight;
+        Layout wide =
+            trueColour(40, 32, 3, [](quint32 n) { return Channels(n, 20, 10, 0, 0x3FF, 0x3FF); });
+        wide.masks = {0x3FF00000, 0x000FFC00, 0x000003FF};
+        QTest::newRow("32-bit bit fields 10-10-10") << Build(wide) << eight;
+
+        // Where Windows finds colours and pixels that the headers place oddly.
+        Layout offsetZero = palette(40, 8);
+        offsetZero.pixelOffset = 0; // right after the table
+        QTest::newRow("8-bit palette, pixel offset 0") << Build(offsetZero) << eight;
+        Layout trueOffsetZero = trueColour(40, 24, 0, bgr888);
+        trueOffsetZero.pixelOffset = 0;
+        QTest::newRow("24-bit, pixel offset 0") << Build(trueOffsetZero) << eight;
+        Layout tooMany = palette(40, 8);
+        tooMany.palette.resize(257, qRgb(9, 9, 9));
+        tooMany.coloursUsed = 257; // Windows reads 256 of them
+        QTest::newRow("8-bit palette, 257 colours said") << Build(tooMany) << eight;
+        Layout fourOf2 = palette(40, 1);
+        fourOf2.palette << qRgb(9, 9, 9) << qRgb(9, 9, 9);
+        fourOf2.coloursUsed = 4;
+        QTest::newRow("1-bit palette, 4 colours said")
+            << Build(fourOf2) << Depicted([](quint32 n) { return Colour(n % 2); });
+        // The table said to run on into the pixels, whose bytes are also its last entries.
+        Layout overlap = palette(40, 8);
+        overlap.coloursUsed = 8 + 6;
+        QTest::newRow("8-bit palette running on into its pixels") << Build(overlap) << eight;
         QTest::newRow("core header, 8-bit palette") << Build(palette(12, 8)) << eight;
         QTest::newRow("core header, 24-bit") << Build(trueColour(12, 24, 0, bgr888)) << eight;
         Layout gap = trueColour(40, 24, 0, bgr888);
@@ -478,8 +503,6 @@ private slots:
         QTest::newRow("bit field with a gap") << withMasks(0xF400, 0x03E0, 0x001F);
         QTest::newRow("bit field outside the pixel") << withMasks(0x1F0000, 0x07E0, 0x001F);
         QTest::newRow("bit field of nothing") << withMasks(0, 0x07E0, 0x001F);
-        QTest::newRow("bit field wider than a byte")
-            << withMasks(0x3FF00000, 0x000FFC00, 0x000003FF, 32);
         QTest::newRow("bit fields for 24 bits") << withMasks(0xFF0000, 0xFF00, 0xFF, 24);
 
         Layout indexed;
@@ -488,17 +511,13 @@ private slots:
         indexed.bits = 8;
         indexed.palette = EightColours();
         indexed.pixels = BitmapBytes::Rows(Indices(), 8);
-        Layout tooMany = indexed;
-        tooMany.palette.resize(257);
-        tooMany.coloursUsed = 257;
-        QTest::newRow("more colours than 8 bits hold") << Build(tooMany);
         Layout tableCut = indexed;
         tableCut.coloursUsed = 200; // but only eight stand in the file
         tableCut.pixels.clear();
         QTest::newRow("colour table past the end") << Build(tableCut);
-        Layout inTable = indexed;
-        inTable.pixelOffset = 14 + 40 + 4;
-        QTest::newRow("pixels inside the colour table") << Build(inTable);
+        Layout inFileHeader = indexed;
+        inFileHeader.pixelOffset = 10;
+        QTest::newRow("pixels inside the file header") << Build(inFileHeader);
         Layout os2 = indexed;
         os2.headerSize = 64;
         QTest::newRow("64-byte header") << Build(os2);
