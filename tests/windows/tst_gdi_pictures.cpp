@@ -1,6 +1,7 @@
 // The reader beside Windows' own GDI reading the same files, pixel for pixel: every kind of
 // bitmap the reader accepts shows what Windows shows.
 #include "BitmapBytes.h"
+#include "BitmapError.h"
 #include "BitmapFile.h"
 #include "BitmapFixture.h"
 #include "PictureFolder.h"
@@ -220,8 +221,13 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, pixelsAtOffset);
         BitmapFixture::Write(Path("kind.bmp"), bytes);
-        const QImage shown =
-            BitmapBytes::Shown(BitmapFile::Read(Windows1252::Encode(Path("kind.bmp"))).Decode());
+        QImage shown;
+        try {
+            shown = BitmapBytes::Shown(
+                BitmapFile::Read(Windows1252::Encode(Path("kind.bmp"))).Decode());
+        } catch (const BitmapError&) {
+            QFAIL("the reader refuses what Windows shows");
+        }
         if (pixelsAtOffset)
             Compare(shown, LoadedByWindows(Path("kind.bmp")), "LoadImage");
         else
