@@ -29,6 +29,18 @@ const CodePageText& ScratchPath()
     return path;
 }
 
+// Qt's painter looks every index up in the colour table unchecked, in code no sanitizer sees.
+bool EveryIndexHasAColour(const QImage& image)
+{
+    if (image.depth() > 8 || image.colorCount() >= (1 << image.depth()))
+        return true;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelIndex(x, y) >= image.colorCount())
+                return false;
+    return true;
+}
+
 void DrawAsAPictureBox(const QImage& image)
 {
     QImage box(image.size(), QImage::Format_RGB32);
@@ -54,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<BitmapHeader> header = BitmapHeader::Read(bytes);
         if (image.isNull() || image.width() != header->width ||
             image.height() != std::abs(header->height))
+            std::abort();
+        if (!EveryIndexHasAColour(image))
             std::abort();
         DrawAsAPictureBox(image);
     }
