@@ -1,6 +1,7 @@
 #include "ClassicLook.h"
 
 #include "Contrast.h"
+#include "ControlEdges.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -34,10 +35,10 @@ QStyle* Classic()
 
 void Follow(QWidget& control)
 {
-    QStyle* own =
-        PaintsThroughVisualStyle(*QApplication::style()) && Contrast::NeedsEdges(control.palette())
-            ? Classic()
-            : nullptr;
+    QStyle* own = PaintsThroughVisualStyle(*QApplication::style()) &&
+                          Contrast::NeedsEdges(ControlEdges::Around(control))
+                      ? Classic()
+                      : nullptr;
     if (control.style() != (own ? own : QApplication::style()))
         control.setStyle(own);
 }

@@ -11,7 +11,7 @@ double Linear(double channel)
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-// Steps in whole 8-bit values, so that the colour chosen is one that is drawn as it is measured.
+// Steps of whole 8-bit values.
 constexpr int Steps = 255;
 
 } // namespace
@@ -43,7 +43,10 @@ QColor Reaching(const QColor& colour, const QColor& background, double ratio)
         QColor best = colour;
         for (int lightness = start; lighter ? lightness <= Steps : lightness >= 0;
              lightness += lighter ? 1 : -1) {
-            best = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, hsl.alpha());
+            // Measured as drawn: in whole 8-bit values, not the finer ones of the conversion.
+            const QColor rgb =
+                QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, hsl.alpha()).toRgb();
+            best = QColor(rgb.red(), rgb.green(), rgb.blue(), rgb.alpha());
             if (Ratio(best, background) >= ratio)
                 return std::pair(best, true);
         }

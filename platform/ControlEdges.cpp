@@ -7,26 +7,31 @@
 
 namespace ControlEdges {
 
-QColor Edge(const QPalette& palette)
+const QPalette& Around(const QWidget& control)
 {
-    const QColor window = palette.color(QPalette::Window);
-    return Contrast::TowardsUntil(window, palette.color(QPalette::WindowText), window,
+    const QWidget* parent = control.parentWidget();
+    return parent ? parent->palette() : control.palette();
+}
+
+QColor Edge(const QPalette& around)
+{
+    const QColor window = around.color(QPalette::Window);
+    return Contrast::TowardsUntil(window, around.color(QPalette::WindowText), window,
                                   Contrast::ForEdges);
 }
 
-QColor Focus(const QPalette& palette)
+QColor Focus(const QWidget& control)
 {
-    return Contrast::Reaching(palette.color(QPalette::Highlight), palette.color(QPalette::Window),
-                              Contrast::ForEdges);
+    return Contrast::Reaching(control.palette().color(QPalette::Highlight),
+                              Around(control).color(QPalette::Window), Contrast::ForEdges);
 }
 
 void Draw(QWidget& control)
 {
     const bool focus = control.hasFocus();
-    const QPalette& palette = control.palette();
     QPainter painter(&control);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(focus ? Focus(palette) : Edge(palette));
+    painter.setBrush(focus ? Focus(control) : Edge(Around(control)));
     const int width = focus ? 2 : 1;
     const QRect all = control.rect();
     // A ring of whole pixels along the control's border.

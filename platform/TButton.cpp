@@ -29,7 +29,7 @@ void TButton::paintEvent(QPaintEvent* event)
     QPushButton::paintEvent(event);
     // On a light window the face sets a button off; on a dark one or one of black and white the
     // styles' edges and focus fade into the window.
-    if (Contrast::NeedsEdges(palette()))
+    if (Contrast::NeedsEdges(ControlEdges::Around(*this)))
         ControlEdges::Draw(*this);
 }
 

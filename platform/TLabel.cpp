@@ -1,6 +1,7 @@
 #include "TLabel.h"
 
 #include "Contrast.h"
+#include "ControlEdges.h"
 #include "DesignSurface.h"
 
 #include <QDataStream>
@@ -97,7 +98,7 @@ void TLabel::ShowReadableColour()
     QPalette readable = now;
     for (const auto group : groups) {
         const QColor colour = asked.color(group, QPalette::WindowText);
-        const QColor window = now.color(group, QPalette::Window);
+        const QColor window = ControlEdges::Around(*this).color(group, QPalette::Window);
         readable.setColor(group, QPalette::WindowText,
                           Contrast::Ratio(colour, window) >= least
                               ? colour

@@ -183,10 +183,14 @@ private slots:
             control->setFocus();
             QTRY_VERIFY(control->hasFocus());
             const QImage focused = Drawn(Form1);
-            for (int inset : {0, 1})
-                QVERIFY2(Contrast::Ratio(Edge(focused, control, inset), around) >=
-                             Contrast::ForEdges,
-                         qPrintable(QString("%1, pixel %2").arg(control->objectName()).arg(inset)));
+            for (int inset : {0, 1}) {
+                const QColor mark = Edge(focused, control, inset);
+                QVERIFY2(Contrast::Ratio(mark, around) >= Contrast::ForEdges,
+                         qPrintable(QString("%1, pixel %2: %3 on %4")
+                                        .arg(control->objectName())
+                                        .arg(inset)
+                                        .arg(mark.name(), around.name())));
+            }
         }
     }
 
