@@ -22,8 +22,9 @@ QColor Edge(const QPalette& around)
 
 QColor Focus(const QWidget& control)
 {
+    // As far as text needs: the mark moves as the learner tabs, and is looked for.
     return Contrast::Reaching(control.palette().color(QPalette::Highlight),
-                              Around(control).color(QPalette::Window), Contrast::ForEdges);
+                              Around(control).color(QPalette::Window), Contrast::ForText);
 }
 
 void Draw(QWidget& control)

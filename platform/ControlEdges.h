@@ -15,7 +15,8 @@ const QPalette& Around(const QWidget& control);
 
 // Between the window and the text on it, as near the window as still stands out.
 QColor Edge(const QPalette& around);
-// The selection's colour, made lighter or darker where it would not stand out from the window.
+// The selection's colour, made lighter or darker where it would not stand out from the window
+// as text does.
 QColor Focus(const QWidget& control);
 
 // Over what the style drew: the edge one pixel wide, or with the keyboard the focus mark two
