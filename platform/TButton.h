@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 // A push button that is never a default button, pressed by a click, Space or, with the focus,
-// Enter.
+// Enter. On a dark or black-and-white window its edge and focus stand out from the window.
 class TButton : public QPushButton
 {
     Q_OBJECT
@@ -17,4 +17,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };

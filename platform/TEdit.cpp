@@ -1,6 +1,10 @@
 #include "TEdit.h"
 
+#include "ClassicLook.h"
+#include "ControlEdges.h"
 #include "Windows1252.h"
+
+#include <QEvent>
 
 #include <QValidator>
 
@@ -39,9 +43,25 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new FirstLineOnly(this));
+    ClassicLook::Follow(*this);
 }
 
 CodePageText TEdit::Text() const
 {
     return Windows1252::Encode(text());
+}
+
+void TEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    // The styles draw the frame barely darker than the window, on a black one not at all.
+    if (hasFrame())
+        ControlEdges::Draw(*this);
+}
+
+void TEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ClassicLook::Follow(*this);
 }

@@ -25,9 +25,8 @@ TForm::TForm(QWidget* owner) : QWidget(owner, FlagsFor(owner)) {}
 
 void TForm::ApplyDesign()
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button)); // button face
-    setPalette(colours);
+    designed = true;
+    FollowButtonFace();
     setAutoFillBackground(true);
 
     FormScaling::Apply(*this, ScreenMetrics::Current());
@@ -35,6 +34,21 @@ void TForm::ApplyDesign()
     for (TLabel* label : findChildren<TLabel*>())
         label->AdjustBounds();
     move(0, 0);
+}
+
+// The window is the button face's colour, also after the system's colours change while it is
+// open: only the window's own colour is set, and set again from each new palette's button face.
+void TForm::FollowButtonFace()
+{
+    QPalette colours = palette();
+    bool same = true;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor face = colours.color(group, QPalette::Button);
+        same &= colours.color(group, QPalette::Window) == face;
+        colours.setColor(group, QPalette::Window, face);
+    }
+    if (!same)
+        setPalette(colours);
 }
 
 void TForm::Show()
@@ -55,6 +69,8 @@ void TForm::changeEvent(QEvent* event)
     // The window font in pixels from the start, so that controls are created in it.
     if (loading && event->type() == QEvent::FontChange)
         FormScaling::UseDesignPixelHeight(*this);
+    if (designed && event->type() == QEvent::PaletteChange)
+        FollowButtonFace();
 }
 
 void TForm::closeEvent(QCloseEvent* event)

@@ -31,5 +31,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void FollowButtonFace();
+
     bool loading = true;
+    bool designed = false;
 };

@@ -1,9 +1,12 @@
 #include "TLabel.h"
 
+#include "Contrast.h"
+#include "ControlEdges.h"
 #include "DesignSurface.h"
 
 #include <QDataStream>
 #include <QEvent>
+#include <QFontInfo>
 #include <QRawFont>
 
 #include <cmath>
@@ -63,4 +66,48 @@ void TLabel::changeEvent(QEvent* event)
     const auto* form = dynamic_cast<const DesignSurface*>(window());
     if (event->type() == QEvent::FontChange && !(form && form->Loading()))
         AdjustBounds();
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) &&
+        !recolouring)
+        ShowReadableColour();
+}
+
+void TLabel::ShowReadableColour()
+{
+    const QPalette now = palette();
+    const bool own = now.resolveMask() & (QPalette::ResolveMask(1) << QPalette::WindowText);
+    constexpr QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive,
+                                               QPalette::Disabled};
+    // A colour that is not the one last shown was asked for anew; the system's own text
+    // colour is made for its window and is left alone.
+    bool changed = false;
+    for (const auto group : groups)
+        changed |=
+            now.color(group, QPalette::WindowText) != shown.color(group, QPalette::WindowText);
+    if (!own) {
+        hasColour = false;
+        return;
+    }
+    if (!hasColour || changed) {
+        asked = now;
+        hasColour = true;
+    }
+    // Large text, 14 points bold or 18 points at 96 dots per inch, is made out at a lower ratio.
+    const QFontInfo face(font());
+    const bool large = face.pixelSize() >= (face.bold() ? 19 : 24);
+    const double least = large ? Contrast::ForLargeText : Contrast::ForText;
+    QPalette readable = now;
+    for (const auto group : groups) {
+        const QColor colour = asked.color(group, QPalette::WindowText);
+        const QColor window = ControlEdges::Around(*this).color(group, QPalette::Window);
+        readable.setColor(group, QPalette::WindowText,
+                          Contrast::Ratio(colour, window) >= least
+                              ? colour
+                              : Contrast::Reaching(colour, window, Contrast::ForText));
+    }
+    shown = readable;
+    if (readable == now)
+        return;
+    recolouring = true;
+    setPalette(readable);
+    recolouring = false;
 }
