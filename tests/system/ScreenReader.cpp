@@ -1,5 +1,6 @@
 #include "ScreenReader.h"
 
+#include "PseudoTerminal.h"
 #include "WholeLocale.h"
 
 #include <QDBusConnection>
@@ -17,12 +18,7 @@
 
 #include <atomic>
 #include <csignal>
-#include <fcntl.h>
-#include <poll.h>
-#include <stdlib.h>
 #include <sys/types.h>
-#include <termios.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -70,8 +66,7 @@ int MillisecondsOfDay(const QTime& time)
 } // namespace
 
 // Orca's debug log as Orca writes it: to a pseudo-terminal, which Python writes line by line,
-// whose other end is read here as it comes and kept in a file. Its end stays open here too, so
-// that it never hangs up while Orca is not yet there or has gone.
+// read here as it comes and kept in a file.
 class ScreenReader::Log
 {
 public:
@@ -82,28 +77,14 @@ public:
 
     bool Open()
     {
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 || !::ptsname(master))
-            return false;
-        terminal = QString::fromLocal8Bit(::ptsname(master));
-        slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (slave < 0)
-            return false;
-        // Bytes as Orca writes them: no line ending turned into two.
-        termios mode{};
-        if (::tcgetattr(slave, &mode) != 0)
-            return false;
-        ::cfmakeraw(&mode);
-        if (::tcsetattr(slave, TCSANOW, &mode) != 0)
+        if (!file.open(QIODevice::WriteOnly) || !terminal.Open(true))
             return false;
         clock.start();
-        reader = std::thread([this] { Read(); });
+        terminal.Read([this](const QByteArray& bytes) { Take(bytes); });
         return true;
     }
 
-    QString Terminal() const { return terminal; }
+    QString Terminal() const { return terminal.Name(); }
     qint64 Written() const { return written; }
     qint64 Spoken() const { return spoken; }
     qint64 QuietFor() const { return clock.elapsed() - lastAt; }
@@ -111,37 +92,13 @@ public:
     // Takes in what Orca wrote before it ended, and closes.
     void Stop()
     {
-        stopping = true;
-        if (reader.joinable())
-            reader.join();
-        if (master >= 0)
-            while (TakeAvailable(0)) {
-            }
-        for (int* fd : {&slave, &master})
-            if (*fd >= 0)
-                ::close(*fd);
-        slave = master = -1;
+        terminal.Close();
         file.close();
     }
 
 private:
-    void Read()
+    void Take(const QByteArray& bytes)
     {
-        while (!stopping)
-            TakeAvailable(100);
-    }
-
-    // False if nothing came within the time given.
-    bool TakeAvailable(int timeoutMs)
-    {
-        pollfd wait{master, POLLIN, 0};
-        if (::poll(&wait, 1, timeoutMs) <= 0 || !(wait.revents & POLLIN))
-            return false;
-        char buffer[65536];
-        const ssize_t got = ::read(master, buffer, sizeof buffer);
-        if (got <= 0)
-            return false;
-        const QByteArray bytes(buffer, int(got));
         file.write(bytes);
         // A line cut between two reads is counted when its end comes.
         pendingLine += bytes;
@@ -150,17 +107,13 @@ private:
                 ++spoken;
             pendingLine.remove(0, end + 1);
         }
-        written += got;
+        written += bytes.size();
         lastAt = clock.elapsed();
-        return true;
     }
 
     QFile file;
-    QString terminal;
-    int master = -1, slave = -1;
+    PseudoTerminal terminal;
     QElapsedTimer clock;
-    std::thread reader;
-    std::atomic<bool> stopping{false};
     QByteArray pendingLine;
     std::atomic<qint64> written{0}, spoken{0}, lastAt{0};
 };
