@@ -50,7 +50,8 @@ class ScreenReaderTest : public QObject
     }
 
     // Orca from 49 on echoes the keys pressed even with key echo off in its settings file: its
-    // own words, a key's name or a typed letter, which no message of the program ever is.
+    // own words, a key's name or a typed letter, which no message of the program ever is; a
+    // release without a table may too.
     bool IsKeyEcho(const QString& utterance) const
     {
         static const QStringList keys{"space", "tab", "left shift", "left control", "left alt",
@@ -60,7 +61,7 @@ class ScreenReaderTest : public QObject
                 QRegularExpression("^[a-z]$").match(utterance).hasMatch());
     }
 
-    // What Orca said in a step, its key echo left out; nullptr if no such step was taken.
+    // The step of that name, or nullptr if no such step was taken.
     const ScreenReader::Step* Taken(const QString& step) const
     {
         const auto found =
@@ -69,6 +70,7 @@ class ScreenReaderTest : public QObject
         return found == heard.cend() ? nullptr : &*found;
     }
 
+    // What Orca said in a step, its key echo left out.
     QStringList Spoken(const ScreenReader::Step& step) const
     {
         QStringList said = step.heard;
