@@ -8,9 +8,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <fcntl.h>
-#include <poll.h>
-#include <stdlib.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -56,15 +53,7 @@ bool BrailleDisplay::Start()
         return Fail("brltty is not installed (script/bootstrap installs it)");
     if (!QDir().mkpath(folder))
         return Fail("no folder for brltty");
-    master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 || !::ptsname(master))
-        return Fail("no pseudo-terminal");
-    ::fcntl(master, F_SETFD, FD_CLOEXEC);
-    terminal = QString::fromLocal8Bit(::ptsname(master));
-    // The terminal's other end stays open here, so that the display's end never hangs up while
-    // brltty is not yet there or starts again.
-    slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (slave < 0)
+    if (!device.Open(false))
         return Fail("no pseudo-terminal");
     // A socket number nobody holds, taken as brltty says it took it: another server may take
     // the same number between the look and the start.
@@ -92,7 +81,7 @@ bool BrailleDisplay::StartOn(int number)
     brltty.setProgram(QStandardPaths::findExecutable("brltty"));
     QStringList arguments{"-n", "-e",
                           "-b", "tt",
-                          "-d", terminal,
+                          "-d", device.Name(),
                           "-B", "lines=1,columns=80",
                           "-x", "no",
                           "-s", "no",
@@ -111,10 +100,8 @@ bool BrailleDisplay::StartOn(int number)
     brltty.start();
     if (!brltty.waitForStarted(5000))
         return Fail("brltty did not start: " + brltty.errorString());
-    if (!reader.joinable()) {
-        stopping = false;
-        reader = std::thread([this] { Read(); });
-    }
+    // A line is taken when the driver pauses.
+    device.Read([this](const QByteArray& bytes) { Take(bytes); }, [this] { Record(); }, QuietMs);
     QFile lock(SocketFolder + "." + QString::number(number));
     QString holder;
     const QString self = QString::number(brltty.processId());
@@ -150,43 +137,13 @@ void BrailleDisplay::Stop()
             ::kill(-group, SIGKILL);
         brltty.waitForFinished(5000);
     }
-    stopping = true;
-    if (reader.joinable())
-        reader.join();
-    for (int* fd : {&slave, &master})
-        if (*fd >= 0)
-            ::close(*fd);
-    slave = master = -1;
+    device.Close();
 }
 
 QList<QPair<QTime, QString>> BrailleDisplay::Shown() const
 {
     std::lock_guard<std::mutex> lock(shownMutex);
     return shown;
-}
-
-// The driver's output as it comes; a line is taken when the driver pauses.
-void BrailleDisplay::Read()
-{
-    bool changed = false;
-    while (!stopping) {
-        pollfd wait{master, POLLIN, 0};
-        const int ready = ::poll(&wait, 1, changed ? QuietMs : 100);
-        if (ready > 0 && (wait.revents & POLLIN)) {
-            char buffer[4096];
-            const ssize_t got = ::read(master, buffer, sizeof buffer);
-            if (got > 0) {
-                Take(QByteArray(buffer, int(got)));
-                changed = true;
-                continue;
-            }
-        }
-        if (changed)
-            Record();
-        changed = false;
-        if (ready > 0 && !(wait.revents & POLLIN))
-            break;
-    }
 }
 
 // A terminal of one row as far as the driver moves on it: the text line is the first row; the

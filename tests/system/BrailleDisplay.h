@@ -1,14 +1,14 @@
 #pragma once
 
+#include "PseudoTerminal.h"
+
 #include <QList>
 #include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QTime>
 
-#include <atomic>
 #include <mutex>
-#include <thread>
 
 // A braille display that is no device: brltty with its TTY driver on a pseudo-terminal of its
 // own, one line of 80 cells, offering BrlAPI to a screen reader. The driver writes the line as
@@ -37,7 +37,6 @@ public:
 private:
     bool Fail(const QString& why);
     bool StartOn(int number);
-    void Read();
     void Take(const QByteArray& bytes);
     void Record();
 
@@ -45,10 +44,7 @@ private:
     QString error;
     QString host;
     QProcess brltty;
-    int master = -1, slave = -1;
-    QString terminal;
-    std::thread reader;
-    std::atomic<bool> stopping{false};
+    PseudoTerminal device;
 
     // The terminal as far as the first row goes: its characters and the cursor.
     QString row;

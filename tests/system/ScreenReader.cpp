@@ -1,5 +1,6 @@
 #include "ScreenReader.h"
 
+#include "PseudoTerminal.h"
 #include "WholeLocale.h"
 
 #include <QDBusConnection>
@@ -15,15 +16,20 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
 #include <sys/types.h>
 #include <unistd.h>
 
 namespace {
 
-// Orca turns an event into words in well under a second on an idle machine; the margin is for a
-// busy one.
-constexpr int SettleMs = 2500;
+// Orca is done with a step once its log has been quiet this long: it writes while it takes an
+// event in and turns it into words, and the gaps in that work (a program answering Orca's
+// questions, one event leading to the next) are a few tens of milliseconds, under the sanitizers
+// too. The quiet is waited for, not the clock: a step ends as soon as Orca is done with it.
+constexpr int QuietMs = 400;
+// A step whose log never settles is left after this, and said.
+constexpr int SettleTimeoutMs = 15000;
 
 constexpr int StartTimeoutMs = 30000;
 
@@ -58,6 +64,59 @@ int MillisecondsOfDay(const QTime& time)
 }
 
 } // namespace
+
+// Orca's debug log as Orca writes it: to a pseudo-terminal, which Python writes line by line,
+// read here as it comes and kept in a file.
+class ScreenReader::Log
+{
+public:
+    explicit Log(const QString& path) : file(path) {}
+    ~Log() { Stop(); }
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    bool Open()
+    {
+        if (!file.open(QIODevice::WriteOnly) || !terminal.Open(true))
+            return false;
+        clock.start();
+        terminal.Read([this](const QByteArray& bytes) { Take(bytes); });
+        return true;
+    }
+
+    QString Terminal() const { return terminal.Name(); }
+    qint64 Written() const { return written; }
+    qint64 Spoken() const { return spoken; }
+    qint64 QuietFor() const { return clock.elapsed() - lastAt; }
+
+    // Takes in what Orca wrote before it ended, and closes.
+    void Stop()
+    {
+        terminal.Close();
+        file.close();
+    }
+
+private:
+    void Take(const QByteArray& bytes)
+    {
+        file.write(bytes);
+        // A line cut between two reads is counted when its end comes.
+        pendingLine += bytes;
+        for (qsizetype end = pendingLine.indexOf('\n'); end >= 0; end = pendingLine.indexOf('\n')) {
+            if (pendingLine.left(end).contains(" - SPEECH OUTPUT: "))
+                ++spoken;
+            pendingLine.remove(0, end + 1);
+        }
+        written += bytes.size();
+        lastAt = clock.elapsed();
+    }
+
+    QFile file;
+    PseudoTerminal terminal;
+    QElapsedTimer clock;
+    QByteArray pendingLine;
+    std::atomic<qint64> written{0}, spoken{0}, lastAt{0};
+};
 
 // One program in a process group of its own, so that whatever it starts goes with it.
 struct ScreenReader::Process
@@ -94,6 +153,8 @@ void ScreenReader::StopAll()
     for (std::unique_ptr<Process>* p : {&orca, &accessibilityBus, &windowManager, &bus})
         if (*p)
             (*p)->Stop();
+    if (debugLog)
+        debugLog->Stop();
     if (display)
         display->Stop();
 }
@@ -344,10 +405,14 @@ bool ScreenReader::StartOrca()
     // Orca looks for another once as it starts, and one that was still ending then (gone when
     // we looked, or a moment later) makes it refuse: it is asked once more when none is left.
     for (int attempt = 1;; ++attempt) {
+        debugLog = std::make_unique<Log>(home.filePath("orca.log"));
+        if (!debugLog->Open())
+            return Fail("no pseudo-terminal for Orca's log");
+        loggedAtStep = 0;
         orca = std::make_unique<Process>();
         orca->process.setProcessChannelMode(QProcess::MergedChannels);
         if (!StartProcess(*orca, "orca",
-                          {"--debug-file", home.filePath("orca.log"), "-u", home.filePath("orca")},
+                          {"--debug-file", debugLog->Terminal(), "-u", home.filePath("orca")},
                           environment))
             return false;
         if (WaitForListener(StartTimeoutMs))
@@ -358,8 +423,10 @@ bool ScreenReader::StartOrca()
             return Fail("Orca never listened" + (said.isEmpty() ? QString() : ": " + said));
         qWarning("Orca refused to start beside another, none of which is left; started again");
     }
-    // Its greeting, before the first step.
-    Settle();
+    // Its greeting, before the first step: something said, and then the log quiet.
+    if (!QTest::qWaitFor([&] { return debugLog->Spoken() > 0 && debugLog->QuietFor() >= QuietMs; },
+                         SettleTimeoutMs))
+        qWarning("Orca said nothing as it started, or its log never settled");
     return true;
 }
 
@@ -373,11 +440,20 @@ QString ScreenReader::BrailleLine() const
 void ScreenReader::BeginStep(const QString& name)
 {
     steps.append({QTime::currentTime(), name});
+    loggedAtStep = debugLog ? debugLog->Written() : 0;
 }
 
-void ScreenReader::Settle()
+bool ScreenReader::Settle()
 {
-    QTest::qWait(SettleMs);
+    if (!debugLog)
+        return false;
+    const bool settled = QTest::qWaitFor(
+        [&] { return debugLog->Written() > loggedAtStep && debugLog->QuietFor() >= QuietMs; },
+        SettleTimeoutMs);
+    if (!settled)
+        qWarning("Orca's log never settled after the step \"%s\"",
+                 qPrintable(steps.isEmpty() ? QString() : steps.last().second));
+    return settled;
 }
 
 QList<ScreenReader::Step> ScreenReader::Finish()
@@ -388,6 +464,7 @@ QList<ScreenReader::Step> ScreenReader::Finish()
     // Orca completes its log when it ends; what it says on its way out is no step's.
     BeginStep({});
     orca->Stop();
+    debugLog->Stop();
     display->Stop();
     QFile log(home.filePath("orca.log"));
     const QString kept = qEnvironmentVariable("BLATTKUNDE_ORCA_LOGS");

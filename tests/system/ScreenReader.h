@@ -17,8 +17,10 @@
 // The Orca screen reader listening on an XSession's display, with what it needs there: a window
 // manager, so that a new window gets the keyboard, a private session bus and the accessibility
 // bus on it, and a braille display of its own. Orca speaks to no speech server; what it would
-// say is read from its debug log, which it completes only when it ends, so the utterances are
-// cut into the learner's steps by their time stamps, as the lines its braille display showed.
+// say is read from its debug log, which it writes to a pseudo-terminal of ours, and so line by
+// line as it works (to a file, Python would hold the last few kilobytes until Orca ends). The
+// utterances are cut into the learner's steps by their time stamps, as the lines its braille
+// display showed.
 // Everything runs in process groups of its own, which go with it.
 class ScreenReader
 {
@@ -53,9 +55,11 @@ public:
     qsizetype BrailleLinesShown() const { return display ? display->Shown().size() : 0; }
     // The line the braille display shows now.
     QString BrailleLine() const;
-    // Waits for Orca to speak what the step caused. The log is complete only at the end, so
-    // there is no utterance to wait for; this is the time Orca takes to turn events into words.
-    static void Settle();
+    // Waits until Orca has taken in what the step caused: something came to its log since the
+    // step began, and then nothing for a while, so that its queue of events is empty (Orca
+    // writes a line for every event and every word). A silent step is so waited for as well as
+    // one that speaks. False if the log never settled.
+    bool Settle();
 
     struct Step
     {
@@ -91,6 +95,9 @@ private:
     QString accessibilityBusAddress;
     std::unique_ptr<Process> bus, windowManager, accessibilityBus, orca;
     std::unique_ptr<BrailleDisplay> display;
+    class Log;
+    std::unique_ptr<Log> debugLog;
+    qint64 loggedAtStep = 0;
     QList<QPair<QTime, QString>> steps;
     bool finished = false;
 };

@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 
 #include <X11/keysym.h>
 
@@ -22,11 +24,20 @@ class ScreenReaderTest : public QObject
     Q_OBJECT
 
     XSession x;
-    const QString program = QStringLiteral(BLATTKUNDE_PROGRAM);
+    // The program built beside the suite, or with BLATTKUNDE_INSTALLED=1 the installed package's,
+    // by the command its desktop entry starts (the autopkgtest), which finds its own pictures.
+    const QString program = qEnvironmentVariable("BLATTKUNDE_INSTALLED") == "1"
+                                ? QStringLiteral("/usr/bin/blattkunde")
+                                : QStringLiteral(BLATTKUNDE_PROGRAM);
     const QDir source = QDir(QStringLiteral(BLATTKUNDE_SOURCE_DIR));
     QList<ScreenReader::Step> heard;
     QString rightAnswer;
+    // The Orca running, and the release whose words the tables below hold it to: its own, or,
+    // for a release without a table (or one taken as unknown, BLATTKUNDE_ORCA_UNKNOWN=1), the
+    // nearest that has one. An unknown release is held to what the learner must get.
     int orcaRelease = 0;
+    int wordsOf = 0;
+    bool known = false;
     QString cards, explanation, lateCards;
     // The chart's words as the lines of its rows.
     QStringList rankingLines;
@@ -39,20 +50,52 @@ class ScreenReaderTest : public QObject
     }
 
     // Orca from 49 on echoes the keys pressed even with key echo off in its settings file: its
-    // own words, a key's name or a typed letter, which no message of the program ever is.
+    // own words, a key's name or a typed letter, which no message of the program ever is; a
+    // release without a table may too.
     bool IsKeyEcho(const QString& utterance) const
     {
         static const QStringList keys{"space", "tab", "left shift", "left control", "left alt",
                                       "f4",    "f 4", "enter",      "keypad enter", "kp enter"};
-        return orcaRelease >= 49 && (keys.contains(utterance, Qt::CaseInsensitive) ||
-                                     QRegularExpression("^[a-z]$").match(utterance).hasMatch());
+        return (orcaRelease >= 49 || !known) &&
+               (keys.contains(utterance, Qt::CaseInsensitive) ||
+                QRegularExpression("^[a-z]$").match(utterance).hasMatch());
+    }
+
+    // The step of that name, or nullptr if no such step was taken.
+    const ScreenReader::Step* Taken(const QString& step) const
+    {
+        const auto found =
+            std::find_if(heard.cbegin(), heard.cend(),
+                         [&](const ScreenReader::Step& s) { return s.name == step; });
+        return found == heard.cend() ? nullptr : &*found;
+    }
+
+    // What Orca said in a step, its key echo left out.
+    QStringList Spoken(const ScreenReader::Step& step) const
+    {
+        QStringList said = step.heard;
+        said.removeIf([this](const QString& utterance) { return IsKeyEcho(utterance); });
+        return said;
+    }
+
+    // The releases whose words are recorded here (WhatOrcaSays.md), and the nearest of them to
+    // a release; one taken as unknown is not its own nearest.
+    static constexpr std::array<int, 3> Recorded{43, 48, 51};
+    static int NearestRecorded(int release, bool ownLeftOut)
+    {
+        int nearest = 0;
+        for (const int recorded : Recorded)
+            if (!(ownLeftOut && recorded == release) &&
+                (nearest == 0 || std::abs(recorded - release) < std::abs(nearest - release)))
+                nearest = recorded;
+        return nearest;
     }
 
     // Orca 43 and 48 end what they say with a full stop; Orca 51 speaks the words alone. The
     // stop is Orca's; the words are the program's, or Orca's names of roles and states.
     QString Said(const QString& text) const
     {
-        return orcaRelease >= 51 || text.endsWith('.') ? text : text + '.';
+        return wordsOf >= 51 || text.endsWith('.') ? text : text + '.';
     }
 
     // What the program announces, as Orca speaks it: Qt 6.8's announcement word for word, as
@@ -72,7 +115,7 @@ class ScreenReaderTest : public QObject
     {
         orca.BeginStep(step);
         x.Key(keysym, modifier);
-        ScreenReader::Settle();
+        orca.Settle();
     }
 
     // The display has 80 cells: a longer line shows as far as they reach, from where Orca
@@ -88,6 +131,14 @@ class ScreenReaderTest : public QObject
             if (line.mid(from, 80).trimmed() == text)
                 return true;
         return false;
+    }
+
+    // A line shown without the mark of a line's end Orca puts after it in flat review ("$l", cut
+    // to "$" where the display ends).
+    static QString WithoutEndOfLine(const QString& shown)
+    {
+        static const QRegularExpression mark(R"(\s*\$l?$)");
+        return QString(shown).remove(mark);
     }
 
     // Flat review's lines end in Orca's mark of a line's end.
@@ -113,7 +164,7 @@ class ScreenReaderTest : public QObject
             x.Key(XK_space);
         if (!x.WaitForActive("Alle Karten").id)
             return false;
-        ScreenReader::Settle();
+        orca.Settle();
         // KP_Page_Up (the next line in Orca's desktop layout), as a braille reader moves down,
         // each held until the display answers, until it shows the last line, or a press
         // changes nothing: on the last line Orca leaves the display as it is, and where Orca
@@ -129,26 +180,28 @@ class ScreenReaderTest : public QObject
                 if (ShowsPartOf(orca.BrailleLine(), reviewed.last()))
                     break;
             }
-            ScreenReader::Settle();
+            orca.Settle();
         }
         orca.BeginStep(step + ", closed");
         x.Key(XK_F4, XSession::Alt);
         main = x.WaitForActive("Blattkunde");
         if (!main.id)
             return false;
-        ScreenReader::Settle();
+        orca.Settle();
         return true;
+    }
+
+    static QString Quoted(const QStringList& words, const char* none)
+    {
+        return words.isEmpty() ? QString(none) : "\"" + words.join("\" \"") + "\"";
     }
 
     void Report(const QList<ScreenReader::Step>& steps)
     {
-        const auto quoted = [](const QStringList& words, const char* none) {
-            return words.isEmpty() ? QString(none) : "\"" + words.join("\" \"") + "\"";
-        };
         for (const ScreenReader::Step& step : steps)
             qInfo("%s: %s; braille: %s", qPrintable(step.name),
-                  qPrintable(quoted(step.heard, "(silence)")),
-                  qPrintable(quoted(step.shown, "(unchanged)")));
+                  qPrintable(Quoted(step.heard, "(silence)")),
+                  qPrintable(Quoted(step.shown, "(unchanged)")));
         heard += steps;
     }
 
@@ -157,7 +210,7 @@ class ScreenReaderTest : public QObject
     {
         orca.BeginStep(step);
         x.Type(text);
-        ScreenReader::Settle();
+        orca.Settle();
     }
 
 private slots:
@@ -170,13 +223,21 @@ private slots:
         qInfo("%s", qPrintable(orca.Version()));
         // "43.1" on Debian 12, "Orca version 48.1, AT-SPI2 version: 2.56.2" on Debian 13.
         orcaRelease = QRegularExpression(R"((\d+)\.\d+)").match(orca.Version()).captured(1).toInt();
+        const bool takenAsUnknown = qEnvironmentVariable("BLATTKUNDE_ORCA_UNKNOWN") == "1";
+        known = !takenAsUnknown &&
+                std::find(Recorded.cbegin(), Recorded.cend(), orcaRelease) != Recorded.cend();
+        wordsOf = known ? orcaRelease : NearestRecorded(orcaRelease, takenAsUnknown);
+        if (!known)
+            qInfo("Orca %d has no table of its own here%s: held to what the learner must get; "
+                  "where its words differ from Orca %d's, the row is skipped and says so",
+                  orcaRelease, takenAsUnknown ? " (taken as unknown)" : "", wordsOf);
 
         TrainerProcess trainer(x);
         orca.BeginStep("start");
         QVERIFY(trainer.Start(program, source.path(), orca.ProgramEnvironment()));
         XSession::Window main = x.WaitForActive("Blattkunde");
         QVERIFY2(main.id, "the main window never got the keyboard");
-        ScreenReader::Settle();
+        orca.Settle();
 
         Press(orca, x, "Space on Nächste", XK_space);
         const int hand = trainer.ShownHand(main, [this](const CodePageText& p) { return Card(p); });
@@ -271,7 +332,7 @@ private slots:
                             bool firstMayBeLeftOut = false) {
             QTest::newRow(tag) << QString::fromUtf8(step) << expected << firstMayBeLeftOut;
         };
-        const bool orca43 = orcaRelease == 43;
+        const bool orca43 = wordsOf == 43;
         const QStringList silence;
         const auto button = [&](const QString& name) {
             return QStringList{Said(name + (orca43 ? " push button" : " button"))};
@@ -350,16 +411,17 @@ private slots:
         QFETCH(QString, step);
         QFETCH(QStringList, expected);
         QFETCH(bool, firstMayBeLeftOut);
-        QVERIFY2(orcaRelease == 43 || orcaRelease == 48 || orcaRelease >= 51,
-                 "what this Orca says is not recorded here: copy it from this run's QINFO lines");
-        const auto found =
-            std::find_if(heard.cbegin(), heard.cend(),
-                         [&](const ScreenReader::Step& s) { return s.name == step; });
-        QVERIFY2(found != heard.cend(), "no such step was taken");
-        QStringList said = found->heard;
-        said.removeIf([this](const QString& utterance) { return IsKeyEcho(utterance); });
+        const ScreenReader::Step* taken = Taken(step);
+        QVERIFY2(taken, "no such step was taken");
+        const QStringList said = Spoken(*taken);
         if (firstMayBeLeftOut && said == expected.mid(1))
             return;
+        if (!known && said != expected)
+            QSKIP(qPrintable(QString("Orca %1 said %2; Orca %3 said %4")
+                                 .arg(orcaRelease)
+                                 .arg(Quoted(said, "nothing"))
+                                 .arg(wordsOf)
+                                 .arg(Quoted(expected, "nothing"))));
         QCOMPARE(said, expected);
     }
 
@@ -375,7 +437,7 @@ private slots:
         const auto row = [](const char* step, const QStringList& expected) {
             QTest::newRow(step) << QString::fromUtf8(step) << expected;
         };
-        const bool orca43 = orcaRelease == 43;
+        const bool orca43 = wordsOf == 43;
         const auto button = [&](const QString& name) {
             return name + (orca43 ? " push button" : " button");
         };
@@ -403,18 +465,123 @@ private slots:
     {
         QFETCH(QString, step);
         QFETCH(QStringList, expected);
-        const auto found =
-            std::find_if(heard.cbegin(), heard.cend(),
-                         [&](const ScreenReader::Step& s) { return s.name == step; });
-        QVERIFY2(found != heard.cend(), "no such step was taken");
+        const ScreenReader::Step* taken = Taken(step);
+        QVERIFY2(taken, "no such step was taken");
         qsizetype next = 0;
         for (const QString& line : expected) {
-            while (next < found->shown.size() && !ShowsPartOf(found->shown[next], line))
+            while (next < taken->shown.size() && !ShowsPartOf(taken->shown[next], line))
                 ++next;
-            QVERIFY2(next < found->shown.size(),
-                     qPrintable("the display never showed \"" + line + "\"; it showed \"" +
-                                found->shown.join("\" \"") + "\""));
+            const QString shown = Quoted(taken->shown, "nothing");
+            if (!known && next == taken->shown.size())
+                QSKIP(qPrintable(QString("Orca %1 showed %2; Orca %3 showed \"%4\"")
+                                     .arg(orcaRelease)
+                                     .arg(shown)
+                                     .arg(wordsOf)
+                                     .arg(line)));
+            QVERIFY2(next < taken->shown.size(),
+                     qPrintable("the display never showed \"" + line + "\"; it showed " + shown));
             ++next;
+        }
+    }
+
+    // What the learner must get, on every Orca, whatever its own words around it: the texts of
+    // the program that a step must speak, in their order, and those that the braille display
+    // must show in it, each as part of a line or, where longer than the display, as far as the
+    // display reaches. Held on the releases with a table too, so that it is known to hold there.
+    void means_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("spoken");
+        QTest::addColumn<QStringList>("shown");
+        const auto row = [](const char* step, const QStringList& spoken,
+                            const QStringList& shown = {}) {
+            QTest::newRow(step) << QString::fromUtf8(step) << spoken << shown;
+        };
+        const QString answerBox = "Antwort: Name der Hand auf Englisch";
+        const QString check = "Eingabe überprüfen";
+        const QString chartButton = "Alle Karten mit Wertigkeit anzeigen";
+        const QString right = "Richtig. " + explanation;
+        row("start", {"Nächste"}, {"Nächste"});
+        row("Space on Nächste", {cards}, {cards});
+        row("Tab to Eingabe überprüfen", {check});
+        row("Tab to the answer box", {answerBox, cards}, {answerBox});
+        row("Shift+Tab to Eingabe überprüfen", {check});
+        row("Space on Eingabe überprüfen, wrong", {"Falsch"}, {"Falsch"});
+        row("Tab back to the answer box", {answerBox, cards});
+        row("Space on Eingabe überprüfen, right", {right}, {right});
+        row("Space on Eingabe überprüfen, right again", {right}, {right});
+        row("Tab to the answer box, answered", {answerBox, cards});
+        row("review the current line", {rightAnswer});
+        row("review the line above", {}, {"Hand " + cards + " Erklärung " + explanation});
+        row("Tab to the chart button", {chartButton});
+        row("Tab to Lösung anzeigen", {"Lösung anzeigen"});
+        row("Space on Lösung anzeigen", {explanation}, {explanation});
+        row("Shift+Tab to the chart button", {chartButton});
+        const QStringList chart{"Alle Karten", Shipped(ChartPicture())};
+        for (const char* opening :
+             {"Space on the chart button", "Space on the chart button again",
+              "a click on the chart button", "late: Space on the chart button"}) {
+            const QByteArray closed = QByteArray(opening) + ", closed";
+            row(opening, chart);
+            row(closed.constData(), {chartButton});
+        }
+        row("Space on the chart button, reviewed", {}, rankingLines);
+        row("late: Tab to Eingabe überprüfen", {check});
+        row("late: Tab to the answer box", {answerBox, lateCards}, {answerBox});
+        row("late: where am I in the answer box", {answerBox, lateCards});
+        row("late: Tab to the chart button", {chartButton});
+    }
+
+    void means()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, spoken);
+        QFETCH(QStringList, shown);
+        const ScreenReader::Step* taken = Taken(step);
+        QVERIFY2(taken, "no such step was taken");
+        const QString said = Spoken(*taken).join(' ');
+        qsizetype from = 0;
+        for (const QString& text : spoken) {
+            const qsizetype at = said.indexOf(text, from);
+            QVERIFY2(at >= 0,
+                     qPrintable("\"" + text + "\" was not said; Orca said \"" + said + "\""));
+            from = at + text.size();
+        }
+        qsizetype next = 0;
+        for (const QString& text : shown) {
+            while (next < taken->shown.size() && !taken->shown[next].contains(text) &&
+                   !ShowsPartOf(WithoutEndOfLine(taken->shown[next]), text))
+                ++next;
+            QVERIFY2(next < taken->shown.size(),
+                     qPrintable("the display never showed \"" + text + "\"; it showed \"" +
+                                taken->shown.join("\" \"") + "\""));
+            ++next;
+        }
+    }
+
+    // Until the answer is checked, nothing heard or shown of the hand names its category, in
+    // German or in English.
+    void givesNothingAway_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char* step :
+             {"Space on Nächste", "Tab to the answer box", "late: Tab to the answer box",
+              "late: where am I in the answer box"})
+            QTest::newRow(step) << QString::fromUtf8(step);
+    }
+
+    void givesNothingAway()
+    {
+        QFETCH(QString, step);
+        const ScreenReader::Step* taken = Taken(step);
+        QVERIFY2(taken, "no such step was taken");
+        const QString all = (taken->heard + taken->shown).join('\n');
+        for (int number = FirstCategory; number <= LastCategory; ++number) {
+            const HandCategory* category = FindHandCategory(number);
+            for (const std::string& name : {category->germanName, category->answer.ToUtf8()})
+                QVERIFY2(!all.contains(QString::fromStdString(name), Qt::CaseInsensitive),
+                         qPrintable("the category \"" + QString::fromStdString(name) +
+                                    "\" was given away: \"" + all + "\""));
         }
     }
 };
