@@ -109,10 +109,10 @@ private slots:
             picture.LoadFromFile(Windows1252::Encode(Path(name)));
             QFAIL("no error");
         } catch (const EFOpenError& error) {
-            QVERIFY(openError);
+            QVERIFY2(openError, qPrintable(error.Message()));
             QCOMPARE(error.Message(), message);
         } catch (const EInvalidGraphic& error) {
-            QVERIFY(!openError);
+            QVERIFY2(!openError, qPrintable(error.Message()));
             QCOMPARE(error.Message(), message);
         }
         QCOMPARE(changes, 0);
