@@ -14,9 +14,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The Qt tools' CMake files lie in this machine's multiarch folder, which dpkg names.
-execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
-    OUTPUT_VARIABLE build_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-set(QT_HOST_PATH /usr CACHE PATH "Where this machine's Qt tools are")
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${build_multiarch}/cmake CACHE PATH
-    "Where the CMake files of this machine's Qt tools are")
+include(${CMAKE_CURRENT_LIST_DIR}/QtHostTools.cmake)

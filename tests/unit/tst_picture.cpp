@@ -60,6 +60,9 @@ private slots:
         BitmapFixture::Write(Path("bad.bmp"), "not a picture at all\n");
         BitmapFixture::WriteBitmap(Path("picture.png"), good);
         QDir(Root()).mkdir("folder.bmp");
+        // Past what 32 bits count, and sparse: it costs no disk.
+        QFile huge(Path("huge.bmp"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize((qint64(1) << 32) + 1024));
     }
 
     void loadingTellsOnceAndShowsThePicture()
@@ -88,6 +91,8 @@ private slots:
         QTest::newRow("folder in its place")
             << "folder.bmp" << true << ErrorTexts::OpenError(absolute("folder.bmp"), EISDIR);
         QTest::newRow("no bitmap") << "bad.bmp" << false << "Bitmap ist ungültig";
+        // Too large to be a picture, on a 32-bit machine too, not a file it cannot open.
+        QTest::newRow("larger than 4 GiB") << "huge.bmp" << false << "Bitmap ist ungültig";
         QTest::newRow("another extension")
             << "picture.png" << false << "Unbekannte Dateierweiterung für Bilder (.png)";
     }
@@ -104,10 +109,10 @@ private slots:
             picture.LoadFromFile(Windows1252::Encode(Path(name)));
             QFAIL("no error");
         } catch (const EFOpenError& error) {
-            QVERIFY(openError);
+            QVERIFY2(openError, qPrintable(error.Message()));
             QCOMPARE(error.Message(), message);
         } catch (const EInvalidGraphic& error) {
-            QVERIFY(!openError);
+            QVERIFY2(!openError, qPrintable(error.Message()));
             QCOMPARE(error.Message(), message);
         }
         QCOMPARE(changes, 0);
