@@ -56,6 +56,21 @@ class BitmapTest : public QObject, PictureFolder
         return error && error->Type() == BitmapError::Kind::Invalid;
     }
 
+    // Blocks of the sizes small pictures take, written and given back, so that what is taken
+    // next is likely to be one of them.
+    static void FillFreedMemory(char byte)
+    {
+        std::vector<void*> blocks;
+        for (std::size_t size = 8; size <= 4096; size += size / 8 + 8)
+            for (int i = 0; i < 16; ++i) {
+                void* block = std::malloc(size);
+                std::memset(block, byte, size);
+                blocks.push_back(block);
+            }
+        for (void* block : blocks)
+            std::free(block);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -356,21 +371,11 @@ private slots:
         QCOMPARE(Read(Path("kind.bmp")), depicted);
     }
 
-    // Blocks of the sizes small pictures take, written and given back, so that what is taken
-    // next is likely to be one of them.
-    static void FillFreedMemory(char byte)
+    void decodedAlikeHoweverMemoryWasFilled_data()
     {
-        std::vector<void*> blocks;
-        for (std::size_t size = 8; size <= 4096; size += size / 8 + 8)
-            for (int i = 0; i < 16; ++i) {
-                void* block = std::malloc(size);
-                std::memset(block, byte, size);
-                blocks.push_back(block);
-            }
-        for (void* block : blocks)
-            std::free(block);
+        // Every kind the reader decodes, run-length data with its skipped pixels among them.
+        wellFormedKindsLoad_data();
     }
-    void decodedAlikeHoweverMemoryWasFilled_data() { wellFormedKindsLoad_data(); }
     void decodedAlikeHoweverMemoryWasFilled()
     {
         QFETCH(QByteArray, bytes);
