@@ -96,18 +96,29 @@ const TImage* AccessibleImage::image() const
     return static_cast<const TImage*>(widget());
 }
 
-// Made anew, never renamed: a screen reader presents a name that changes.
+// Made anew, never renamed: a screen reader presents a name that changes. The same words keep
+// their lines: a client holds on to the objects it found (UI Automation's elements), and Qt on
+// Windows tells the window that assistive technology became active on every request for its
+// tree, which describes its pictures again.
 void AccessibleImage::SetLines(TImage* image, const QStringList& lines)
 {
-    qDeleteAll(DescriptionLine::LinesOf(image));
+    QList<DescriptionLine*> kept = DescriptionLine::LinesOf(image);
+    QStringList words;
+    for (const DescriptionLine* line : kept)
+        words << line->accessibleName();
+    if (words != lines) {
+        qDeleteAll(kept);
+        kept.clear();
+        for (const QString& text : lines)
+            kept << new DescriptionLine(image, text);
+    }
     const QSize drawn = DrawnSize(image);
     const QPoint origin = DescriptionLine::Holder(image) == image ? QPoint() : image->pos();
-    const int count = int(lines.size());
+    const int count = int(kept.size());
     for (int i = 0; i < count; ++i) {
-        auto* line = new DescriptionLine(image, lines[i]);
         const int top = drawn.height() * i / count;
-        line->setGeometry(origin.x(), origin.y() + top, drawn.width(),
-                          drawn.height() * (i + 1) / count - top);
-        line->show();
+        kept[i]->setGeometry(origin.x(), origin.y() + top, drawn.width(),
+                             drawn.height() * (i + 1) / count - top);
+        kept[i]->show();
     }
 }

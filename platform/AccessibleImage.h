@@ -19,7 +19,7 @@ public:
     // The box's words once more, line by line: each line an object of its own over its part of
     // the picture, from the top, so that a screen reader's review of the window moves through
     // them line by line, as a braille display shows one line at a time. Nothing of them paints;
-    // no lines, none.
+    // no lines, none. The same lines again leave the objects a client has found as they are.
     static void SetLines(TImage* image, const QStringList& lines);
 
     void* interface_cast(QAccessible::InterfaceType type) override;

@@ -10,6 +10,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
+
+#include <functional>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -36,6 +39,21 @@ bool AssistiveTechnologyListens()
     SendMessageW(reinterpret_cast<HWND>(Form1->winId()), WM_GETOBJECT, 0, UiaRootObjectId);
 #endif
     return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+}
+
+// What a client of the window does each time it asks for the window's objects: on Windows a
+// request for its tree, upon which Qt tells the window once more that assistive technology is
+// active; elsewhere that telling itself, as Qt gives it on each change the accessibility bus
+// announces.
+void TreeAskedFor(QWidget* window)
+{
+#ifdef Q_OS_WIN
+    constexpr LPARAM UiaRootObjectId = -25;
+    SendMessageW(reinterpret_cast<HWND>(window->winId()), WM_GETOBJECT, 0, UiaRootObjectId);
+#else
+    Q_UNUSED(window);
+    QAccessible::setActive(true);
+#endif
 }
 
 void Press(QWidget* control)
@@ -84,6 +102,28 @@ class AccessibilityTest : public QObject
             lines << line->text(QAccessible::Name);
         }
         return lines;
+    }
+
+    // A picture's lines as a client holds them: each by the id it reaches it by (the one Qt's
+    // UI Automation elements carry) and its words.
+    using HeldLines = QList<std::pair<QAccessible::Id, QString>>;
+    static HeldLines Held(QWidget* image)
+    {
+        HeldLines held;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(image)->parent();
+        for (int i = 0; i < window->childCount(); ++i)
+            if (QAccessibleInterface* line = window->child(i);
+                line && line->object() &&
+                line->object()->property("descriptionLineOf").value<QObject*>() == image)
+                held.append({QAccessible::uniqueId(line), line->text(QAccessible::Name)});
+        return held;
+    }
+    static QStringList Words(const HeldLines& held)
+    {
+        QStringList words;
+        for (const auto& line : held)
+            words << line.second;
+        return words;
     }
 
     // The messages a review of the window finds among its controls.
@@ -314,6 +354,55 @@ private slots:
         QCOMPARE(Form2->grab().toImage(), chart);
         QAccessible::setActive(true);
         QCOMPARE(Lines(Form2->Image1), ranking);
+    }
+
+    // A screen reader asks for the window's objects again and again and keeps those it found:
+    // however often asked, between the steps of an exercise each picture's lines are the same
+    // objects with the same words; new words replace them, once, as many lines as words.
+    void theLinesStayWhatAReaderFound()
+    {
+        const auto answer = [](const QString& text) {
+            Answer(Form1, text);
+            Press(Form1->Button2);
+        };
+        const auto chart = [] {
+            Press(Form1->Button3);
+            QVERIFY(QTest::qWaitForWindowActive(Form2));
+        };
+        const std::pair<std::function<void()>, QWidget*> steps[] = {
+            {[] { Press(Form1->Button1); }, Form1},
+            {[&] { answer(QString::fromStdString(Drawn().answer.ToUtf8())); }, Form1},
+            {[&] { answer("no answer"); }, Form1},
+            {[] { Press(Form1->Button4); }, Form1},
+            {chart, Form2},
+        };
+        QHash<TImage*, HeldLines> before;
+        for (int round = 0; round < 4; ++round) {
+            for (const auto& [move, window] : steps) {
+                move();
+                QVERIFY(!QTest::currentTestFailed());
+                const bool chartShown = window == Form2;
+                for (TImage* image : chartShown ? QList<TImage*>{Form2->Image1}
+                                                : QList<TImage*>{Form1->Image1, Form1->Image2}) {
+                    const HeldLines held = Held(image);
+                    const QStringList words =
+                        image->Picture.Empty() ? QStringList()
+                                               : PictureDescriptions::Lines(image->Picture.Image());
+                    QCOMPARE(Words(held), words);
+                    if (Words(before[image]) == words)
+                        QCOMPARE(held, before[image]);
+                    for (int again = 0; again < 5; ++again) {
+                        TreeAskedFor(window);
+                        QCOMPARE(Held(image), held);
+                    }
+                    before[image] = held;
+                }
+            }
+            Form2->close();
+            QTRY_VERIFY(!Form2->isVisible());
+            Form1->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+        }
     }
 
     // Once the learner takes the next step, no message that no longer holds is left for a
