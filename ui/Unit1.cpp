@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AccessibleDescription.h"
 #include "AccessibleImage.h"
 #include "Announcement.h"
 #include "HandCategories.h"
@@ -46,11 +47,11 @@ void TForm1::Describe(TImage* image, bool listening)
     const QStringList lines = listening && !image->Picture.Empty()
                                   ? PictureDescriptions::Lines(image->Picture.Image())
                                   : QStringList();
-    image->setAccessibleDescription(lines.join(QLatin1Char(' ')));
+    SetAccessibleDescription(image, lines.join(QLatin1Char(' ')));
     AccessibleImage::SetLines(image, lines);
     // The answer box is where the learner is when they want to hear the hand again.
     if (image == Image1)
-        Edit1->setAccessibleDescription(image->accessibleDescription());
+        SetAccessibleDescription(Edit1, image->accessibleDescription());
 }
 
 void TForm1::FormCreate(TObject*)

@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "AccessibleDescription.h"
 #include "AccessibleImage.h"
 #include "HandCategories.h"
 #include "PictureDescriptions.h"
@@ -37,7 +38,7 @@ TForm2::~TForm2()
 void TForm2::accessibilityActiveChanged(bool active)
 {
     if (!active) {
-        Image1->setAccessibleDescription(QString());
+        SetAccessibleDescription(Image1, QString());
         AccessibleImage::SetLines(Image1, {});
     } else if (isVisible()) {
         Describe();
@@ -50,7 +51,7 @@ void TForm2::Describe()
     if (!Image1->accessibleDescription().isEmpty())
         return;
     const QStringList lines = PictureDescriptions::Lines(Image1->Picture.Image());
-    Image1->setAccessibleDescription(lines.join(QLatin1Char(' ')));
+    SetAccessibleDescription(Image1, lines.join(QLatin1Char(' ')));
     AccessibleImage::SetLines(Image1, lines);
 }
 

@@ -1,3 +1,4 @@
+#include "AccessibleDescription.h"
 #include "AccessibleImage.h"
 #include "Announcement.h"
 #include "FixtureCards.h"
@@ -207,6 +208,12 @@ private slots:
             QCOMPARE(
                 QAccessible::queryAccessibleInterface(Form1->Edit1)->text(QAccessible::Description),
                 cards);
+            // And as their help text where a screen reader of the platform reads that instead.
+            const QString help = DescriptionIsHelpText ? cards : QString();
+            for (QWidget* described :
+                 {static_cast<QWidget*>(Form1->Image1), static_cast<QWidget*>(Form1->Edit1)})
+                QCOMPARE(QAccessible::queryAccessibleInterface(described)->text(QAccessible::Help),
+                         help);
             auto* image = static_cast<QAccessibleImageInterface*>(
                 QAccessible::queryAccessibleInterface(Form1->Image1)
                     ->interface_cast(QAccessible::ImageInterface));
@@ -265,6 +272,8 @@ private slots:
         QCOMPARE(
             QAccessible::queryAccessibleInterface(Form1->Image2)->text(QAccessible::Description),
             explanation);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Image2)->text(QAccessible::Help),
+                 DescriptionIsHelpText ? explanation : QString());
     }
 
     void nothingIsHeardBeforeTheFirstHand()

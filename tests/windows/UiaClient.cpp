@@ -121,23 +121,28 @@ struct Element
     RECT rect{};
 };
 
+// Wine answers the plain call for no property (E_NOTIMPL), the one with its flag for all.
+std::wstring StringProperty(IUIAutomationElement* element, PROPERTYID property)
+{
+    VARIANT value;
+    VariantInit(&value);
+    std::wstring text;
+    if (SUCCEEDED(element->GetCurrentPropertyValueEx(property, FALSE, &value)) &&
+        value.vt == VT_BSTR)
+        text.assign(value.bstrVal, SysStringLen(value.bstrVal));
+    VariantClear(&value);
+    return text;
+}
+
 Element Read(IUIAutomationElement* element)
 {
     Element e;
-    BSTR name = nullptr, help = nullptr;
-    VARIANT description;
-    VariantInit(&description);
+    BSTR name = nullptr;
     e.read = SUCCEEDED(element->get_CurrentName(&name)) &&
              SUCCEEDED(element->get_CurrentControlType(&e.type)) && e.type != 0;
     e.name = Taken(name);
-    if (SUCCEEDED(element->get_CurrentHelpText(&help)))
-        e.help = Taken(help);
-    // Wine answers the plain call for no property (E_NOTIMPL), the one with its flag for all.
-    if (SUCCEEDED(element->GetCurrentPropertyValueEx(UIA_FullDescriptionPropertyId, FALSE,
-                                                     &description)) &&
-        description.vt == VT_BSTR)
-        e.description.assign(description.bstrVal, SysStringLen(description.bstrVal));
-    VariantClear(&description);
+    e.description = StringProperty(element, UIA_FullDescriptionPropertyId);
+    e.help = StringProperty(element, UIA_HelpTextPropertyId);
     element->get_CurrentBoundingRectangle(&e.rect);
     return e;
 }
@@ -535,6 +540,10 @@ public:
         notifications.Expect(cards, "\"Nächste\"");
         Check(hand->description == cards,
               "the hand picture describes it as " + Quoted(hand->description));
+        // Narrator reads the help text, NVDA the full description.
+        Check(answerBox->help == cards && hand->help == cards,
+              "the same as the help text of both: " + Quoted(answerBox->help) + ", " +
+                  Quoted(hand->help));
         Lines(drawn, *hand, {cards});
 
         const Element checking = Key(VK_TAB);
@@ -581,6 +590,7 @@ public:
                       Begins(chart.description, title),
                   which + "the keyboard on " + TypeName(chart.type) + " " + Quoted(chart.name) +
                       ", described as " + Quoted(chart.description));
+            Check(chart.help == chart.description, which + "its help text the same");
             HWND hwnd = ProgramWindow(L"Alle Karten");
             const Window window =
                 hwnd ? ReadWindowOnce(hwnd,
@@ -719,6 +729,8 @@ private:
             Check(explanation && Begins(explanation->description, start),
                   after + ": the explanation picture describes " +
                       Quoted(explanation ? explanation->description : L""));
+            Check(explanation && explanation->help == explanation->description,
+                  after + ": the same as its help text");
             if (explanation) {
                 notifications.Expect(L"Richtig. " + explanation->description, after);
                 Lines(window, *explanation, {explanation->description});
