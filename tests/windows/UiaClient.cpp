@@ -553,18 +553,16 @@ public:
               "Tab to the answer box: " + Quoted(inBox.name) + ", described as " +
                   Quoted(inBox.description));
         const std::wstring answer = Wide(category->answer.ToUtf8());
-        Say("typing the answer the cards make by the hand table: " + Quoted(answer));
-        Verdict(answer, true, *category);
         Verdict(L"no answer", false, *category);
 
+        // The solution shows the explanation in place of the question the picture asked.
         const Element solution = Key(VK_TAB, {}, 2);
         Check(solution.name == ShowSolution, "Tab, Tab: " + Quoted(solution.name));
         Press(VK_SPACE);
         const std::wstring start = ExplanationStart(*category);
         const Window shown = ReadWindowOnce(main, [&](const Window& w) {
             const Element* picture = w.Find(UIA_ImageControlTypeId, L"Erklärung");
-            return picture && Begins(picture->description, start) &&
-                   !w.Find(UIA_TextControlTypeId, L"Falsch");
+            return picture && Begins(picture->description, start);
         });
         const Element* explanation = shown.Find(UIA_ImageControlTypeId, L"Erklärung");
         Check(explanation && Begins(explanation->description, start),
@@ -575,6 +573,11 @@ public:
             Lines(shown, *explanation, {explanation->description});
         }
         Check(shown.Unread() == 0, "every element still read after the solution");
+
+        const Element back = Key(VK_TAB, {VK_SHIFT}, 2);
+        Check(back.name == AnswerBox, "Shift+Tab, Shift+Tab: " + Quoted(back.name));
+        Say("typing the answer the cards make by the hand table: " + Quoted(answer));
+        Verdict(answer, true, *category);
     }
 
     // The chart, opened from its button, says its ranking on every opening; Alt+F4 goes back.
