@@ -20,10 +20,8 @@
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,7 +72,7 @@ void Check(bool ok, const std::string& what)
         ++failures;
 }
 
-template <typename Value> std::string Quoted(const Value& text)
+std::string Quoted(const std::wstring& text)
 {
     return "\"" + Utf8(text) + "\"";
 }
