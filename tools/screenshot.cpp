@@ -6,6 +6,7 @@
 #include "Unit2.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPixmap>
 #include <QString>
 #include <QWindow>
@@ -49,8 +50,13 @@ int main(int argc, char* argv[])
     if (!Form1->Label1->isVisibleTo(Form1))
         Fail(QStringLiteral("the answer of the hand table was not taken as right"));
 
-    while (!Form1->windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A server that never shows it would otherwise hold the build forever.
+    const QDeadlineTimer patience(30000);
+    while (!Form1->windowHandle()->isExposed()) {
+        if (patience.hasExpired())
+            Fail(QStringLiteral("the window was never shown"));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    }
     QCoreApplication::processEvents();
     if (!Form1->grab().save(file, "PNG"))
         Fail(QStringLiteral("cannot write ") + file);
