@@ -1,5 +1,5 @@
 // Shows the trainer's main window as a learner sees it after a right answer, and writes it as a
-// PNG for the README. Usage: screenshot <file>, from the repository root on an X server.
+// PNG for the README. Usage: mainwindow_shot <file.png>, from the repository root on an X server.
 #include "HandCategories.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -27,7 +27,7 @@ namespace {
 int main(int argc, char* argv[])
 {
     if (argc != 2)
-        Fail(QStringLiteral("usage: screenshot <file.png>"));
+        Fail(QStringLiteral("usage: mainwindow_shot <file.png>"));
     const QString file = QString::fromLocal8Bit(argv[1]);
     TApplication application(argv[0], Fail);
     Application->Initialize();

@@ -83,21 +83,31 @@ class AccessibilityTest : public QObject
         return {Form1->Image1, Form1->Image2, Form1->Edit1, Form2->Image1};
     }
 
+    // What a picture box's words are told in beside the box, in its window's order.
+    static QList<QAccessibleInterface*> LinesOf(QWidget* image)
+    {
+        QList<QAccessibleInterface*> lines;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(image)->parent();
+        for (int i = 0; i < window->childCount(); ++i)
+            if (QAccessibleInterface* line = window->child(i);
+                line && line->object() &&
+                line->object()->property("descriptionLineOf").value<QObject*>() == image)
+                lines << line;
+        return lines;
+    }
+
     // The lines of text a picture box's words are told in, top to bottom, beside the box in its
     // window (a screen reader reviews no image's children); "misplaced" if one does not lie
     // below the one before it, within the box.
     static QStringList Lines(QWidget* image)
     {
         QStringList lines;
-        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(image);
-        QAccessibleInterface* window = box->parent();
-        int top = box->rect().top() - 1;
-        for (int i = 0; i < window->childCount(); ++i) {
-            QAccessibleInterface* line = window->child(i);
-            if (!line || line->role() != QAccessible::StaticText || !line->object() ||
-                line->object()->property("descriptionLineOf").value<QObject*>() != image)
+        const QRect box = QAccessible::queryAccessibleInterface(image)->rect();
+        int top = box.top() - 1;
+        for (QAccessibleInterface* line : LinesOf(image)) {
+            if (line->role() != QAccessible::StaticText)
                 continue;
-            if (line->rect().top() <= top || !box->rect().contains(line->rect()))
+            if (line->rect().top() <= top || !box.contains(line->rect()))
                 return {"misplaced"};
             top = line->rect().top();
             lines << line->text(QAccessible::Name);
@@ -111,12 +121,8 @@ class AccessibilityTest : public QObject
     static HeldLines Held(QWidget* image)
     {
         HeldLines held;
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(image)->parent();
-        for (int i = 0; i < window->childCount(); ++i)
-            if (QAccessibleInterface* line = window->child(i);
-                line && line->object() &&
-                line->object()->property("descriptionLineOf").value<QObject*>() == image)
-                held.append({QAccessible::uniqueId(line), line->text(QAccessible::Name)});
+        for (QAccessibleInterface* line : LinesOf(image))
+            held.append({QAccessible::uniqueId(line), line->text(QAccessible::Name)});
         return held;
     }
     static QStringList Words(const HeldLines& held)
